@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A compact list of text lines.
+#include "LineList.h"
+
+void LineList::append(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    append(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+void LineList::replace(qsizetype i, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    replace(i, std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+void LineList::clear()
+{
+    m_bytes.clear();
+    m_starts.assign(1, 0);
+}
+
+void LineList::reserve(qsizetype lines, qsizetype bytes)
+{
+    m_starts.reserve(size_t(lines) + 1);
+    m_bytes.reserve(size_t(bytes));
+}
+
+void LineList::replace(qsizetype i, std::string_view utf8Line)
+{
+    const size_t begin = m_starts[size_t(i)];
+    const size_t end = m_starts[size_t(i) + 1];
+    const size_t oldLength = end - begin;
+    if (utf8Line.size() == oldLength) {
+        m_bytes.replace(begin, oldLength, utf8Line);
+        return;
+    }
+    m_bytes.replace(begin, oldLength, utf8Line);
+    const auto shift = std::ptrdiff_t(utf8Line.size()) - std::ptrdiff_t(oldLength);
+    for (size_t k = size_t(i) + 1; k < m_starts.size(); ++k)
+        m_starts[k] = size_t(std::ptrdiff_t(m_starts[k]) + shift);
+}
+
+QStringList LineList::toStringList() const
+{
+    QStringList result;
+    result.reserve(count());
+    for (qsizetype i = 0; i < count(); ++i)
+        result.append(line(i));
+    return result;
+}
+
+void LineList::assign(const QStringList &lines)
+{
+    clear();
+    for (const QString &l : lines)
+        append(l);
+}
+
+QString LineList::text(QStringView lineBreak) const
+{
+    QString result;
+    result.reserve(qsizetype(m_bytes.size()) + count() * lineBreak.size());
+    for (qsizetype i = 0; i < count(); ++i) {
+        result += line(i);
+        result += lineBreak;
+    }
+    return result;
+}

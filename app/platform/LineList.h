@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A compact list of text lines: one byte buffer and one offset per line, so a million lines cost
+// their bytes plus eight bytes each, and appending stays O(1) however long the list grows.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LineList {
+public:
+    LineList() { m_starts.push_back(0); }
+
+    qsizetype count() const { return qsizetype(m_starts.size()) - 1; }
+    bool isEmpty() const { return count() == 0; }
+
+    // Lines are kept as UTF-8.
+    std::string_view utf8(qsizetype i) const
+    {
+        return std::string_view(m_bytes).substr(m_starts[size_t(i)], m_starts[size_t(i) + 1] - m_starts[size_t(i)]);
+    }
+    QString line(qsizetype i) const
+    {
+        const auto v = utf8(i);
+        return QString::fromUtf8(v.data(), qsizetype(v.size()));
+    }
+
+    void append(std::string_view utf8Line)
+    {
+        m_bytes.append(utf8Line);
+        m_starts.push_back(m_bytes.size());
+    }
+    void append(const QString &text);
+    void clear();
+    void reserve(qsizetype lines, qsizetype bytes);
+
+    // Replaces line i; O(total size) for a line of another length, which only the trimming commands do.
+    void replace(qsizetype i, std::string_view utf8Line);
+    void replace(qsizetype i, const QString &text);
+
+    QStringList toStringList() const;
+    void assign(const QStringList &lines);
+    // The whole text with a line break after every line, as the clipboard and text views want it.
+    QString text(QStringView lineBreak = u"\n") const;
+
+private:
+    std::string m_bytes;
+    std::vector<size_t> m_starts; // line i is m_bytes[m_starts[i], m_starts[i+1])
+};

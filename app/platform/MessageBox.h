@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every message box of the program goes through here, so a test can answer it in advance.
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+class MessageBox {
+public:
+    enum class Kind { Plain, Question, Information, Error };
+    struct Shown {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+
+    // A plain message with an OK button, titled with the program's name.
+    static void message(QWidget *parent, const QString &text);
+    // Yes and No; Yes is the default and Escape answers No.
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &text);
+    // An information box titled "Information" with Yes and No (Yes the default, Escape answers No).
+    static QMessageBox::StandardButton informationYesNo(QWidget *parent, const QString &text);
+    // The standard error box: the error icon, the program's name as title.
+    static void error(QWidget *parent, const QString &text);
+
+    // Test seam. In test mode no box is shown: each is recorded, then answered with the next answer
+    // if one was set, or else with its default button.
+    static void setTestMode(bool on);
+    static bool testMode();
+    static void setNextAnswer(QMessageBox::StandardButton answer);
+    static QList<Shown> takeShown();
+
+private:
+    static QMessageBox::StandardButton show(QWidget *parent, Kind kind, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton,
+                                            QMessageBox::StandardButton escapeButton);
+};

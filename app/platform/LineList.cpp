@@ -67,3 +67,30 @@ QString LineList::text(QStringView lineBreak) const
     }
     return result;
 }
+
+bool LineList::trimAll()
+{
+    auto isTrimmed = [](unsigned char c) { return c <= 32; };
+    std::string bytes;
+    bytes.reserve(m_bytes.size());
+    std::vector<size_t> starts;
+    starts.reserve(m_starts.size());
+    starts.push_back(0);
+    bool changed = false;
+    for (qsizetype i = 0; i < count(); ++i) {
+        std::string_view l = utf8(i);
+        const size_t before = l.size();
+        while (!l.empty() && isTrimmed(static_cast<unsigned char>(l.front())))
+            l.remove_prefix(1);
+        while (!l.empty() && isTrimmed(static_cast<unsigned char>(l.back())))
+            l.remove_suffix(1);
+        changed = changed || l.size() != before;
+        bytes.append(l);
+        starts.push_back(bytes.size());
+    }
+    if (changed) {
+        m_bytes = std::move(bytes);
+        m_starts = std::move(starts);
+    }
+    return changed;
+}

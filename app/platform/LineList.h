@@ -42,6 +42,10 @@ public:
     void replace(qsizetype i, std::string_view utf8Line);
     void replace(qsizetype i, const QString &text);
 
+    // Removes characters with codes up to 32 (blanks and control characters) from both ends of every
+    // line, in one pass over the buffer. Returns whether any line changed.
+    bool trimAll();
+
     QStringList toStringList() const;
     void assign(const QStringList &lines);
     // The whole text with a line break after every line, as the clipboard and text views want it.

@@ -9,78 +9,6 @@
 
 #include <algorithm>
 
-LineListModel::LineListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-int LineListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_published);
-}
-
-QVariant LineListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_published)
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return m_lines.line(index.row());
-    return {};
-}
-
-void LineListModel::append(std::string_view utf8Line)
-{
-    m_lines.append(utf8Line);
-    schedulePublish();
-}
-
-void LineListModel::append(const QString &line)
-{
-    m_lines.append(line);
-    schedulePublish();
-}
-
-void LineListModel::clear()
-{
-    beginResetModel();
-    m_lines.clear();
-    m_published = 0;
-    endResetModel();
-}
-
-void LineListModel::setLines(const QStringList &lines)
-{
-    beginResetModel();
-    m_lines.assign(lines);
-    m_published = m_lines.count();
-    endResetModel();
-}
-
-void LineListModel::replace(qsizetype i, const QString &line)
-{
-    m_lines.replace(i, line);
-    if (i < m_published) {
-        const QModelIndex changed = index(int(i));
-        Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
-    }
-}
-
-void LineListModel::publish()
-{
-    m_publishQueued = false;
-    const qsizetype total = m_lines.count();
-    if (total <= m_published)
-        return;
-    beginInsertRows(QModelIndex(), int(m_published), int(total - 1));
-    m_published = total;
-    endInsertRows();
-}
-
-void LineListModel::schedulePublish()
-{
-    if (m_publishQueued)
-        return;
-    m_publishQueued = true;
-    QMetaObject::invokeMethod(this, &LineListModel::publish, Qt::QueuedConnection);
-}
-
 LineView::LineView(QWidget *parent) : QListView(parent), m_model(new LineListModel(this))
 {
     setModel(m_model);
@@ -129,6 +57,19 @@ void LineView::selectAll()
 {
     m_model->publish();
     QListView::selectAll();
+}
+
+bool LineView::event(QEvent *event)
+{
+    // Copy and select-all belong to the view while it has the focus, not to window-wide commands.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key == QKeySequence::Copy || key == QKeySequence::SelectAll) {
+            event->accept();
+            return true;
+        }
+    }
+    return QListView::event(event);
 }
 
 void LineView::keyPressEvent(QKeyEvent *event)

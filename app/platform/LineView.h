@@ -3,36 +3,9 @@
 // million lines builds no text layout per line; appending a line costs the same at any length.
 #pragma once
 
-#include "LineList.h"
+#include "LineListModel.h"
 
-#include <QAbstractListModel>
 #include <QListView>
-
-class LineListModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    explicit LineListModel(QObject *parent = nullptr);
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-    const LineList &lines() const { return m_lines; }
-    void append(std::string_view utf8Line);
-    void append(const QString &line);
-    void clear();
-    void setLines(const QStringList &lines);
-    void replace(qsizetype i, const QString &line);
-    // Tells attached views about lines appended since the last call. Runs by itself once the event
-    // loop turns, so a long run of appends sends one notification, not one per line.
-    void publish();
-
-private:
-    void schedulePublish();
-
-    LineList m_lines;
-    qsizetype m_published = 0;
-    bool m_publishQueued = false;
-};
 
 class LineView : public QListView {
     Q_OBJECT
@@ -49,6 +22,8 @@ public:
     void clear() { m_model->clear(); }
     void setLines(const QStringList &lines) { m_model->setLines(lines); }
     void replaceLine(qsizetype i, const QString &line) { m_model->replace(i, line); }
+    void setLineList(LineList lines) { m_model->setLineList(std::move(lines)); }
+    bool trimAll() { return m_model->trimAll(); }
 
     // The whole text, each line followed by a line break.
     QString text() const { return m_model->lines().text(); }
@@ -60,6 +35,7 @@ public:
     LineListModel *lineModel() const { return m_model; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

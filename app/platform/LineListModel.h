@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A list model over a LineList: the data behind every multi-line text view of the program.
+#pragma once
+
+#include "LineList.h"
+
+#include <QAbstractListModel>
+
+class LineListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit LineListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    const LineList &lines() const { return m_lines; }
+    void append(std::string_view utf8Line);
+    void append(const QString &line);
+    void clear();
+    void setLines(const QStringList &lines);
+    void replace(qsizetype i, const QString &line);
+    void setLineList(LineList lines);
+    bool trimAll();
+    // Tells attached views about lines appended since the last call. Runs by itself once the event
+    // loop turns, so a long run of appends sends one notification, not one per line.
+    void publish();
+
+private:
+    void schedulePublish();
+
+    LineList m_lines;
+    qsizetype m_published = 0;
+    bool m_publishQueued = false;
+};
+

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turns one wheel line (positions among the N marked numbers) into one combination line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class WheelExpander {
+public:
+    enum class Outcome {
+        Combination,   // the line became a combination
+        NoCombination, // fewer than 3 or more than 9 tokens: the line yields nothing
+        NotAnInteger,  // a token is not a whole number (an empty token included)
+        NoSuchPosition // a token names no position from 1 to N
+    };
+    struct Result {
+        Outcome outcome;
+        int length = 0;          // of the combination line written to out
+        std::string_view token;  // the offending token, for the two failures
+        int position = 0;        // the offending position, for NoSuchPosition
+    };
+
+    // marked: the N marked numbers in ascending order, at most 60 of them. Position k stands for the k-th.
+    explicit WheelExpander(std::span<const int> marked);
+
+    int numberCount() const { return m_count; }
+
+    // Expands one line; out must hold MaxCombinationLineLength bytes.
+    Result expand(std::string_view line, char *out) const;
+
+private:
+    std::array<std::uint8_t, 61> m_positions{}; // entry k is the k-th smallest marked number; 0 unused
+    int m_count = 0;
+};

@@ -21,7 +21,7 @@ WheelExpander::Result WheelExpander::expand(std::string_view line, char *out) co
     const auto blanks = std::count(line.begin(), line.end(), ' ');
     const auto tokens = blanks + 1;
     if (tokens < 3 || tokens > 9)
-        return {Outcome::NoCombination};
+        return {Outcome::NoCombination, 0, {}, 0};
 
     std::array<std::uint8_t, 9> numbers{};
     size_t start = 0;
@@ -32,12 +32,12 @@ WheelExpander::Result WheelExpander::expand(std::string_view line, char *out) co
         const std::string_view token = line.substr(start, end - start);
         const auto position = parseInt32(token);
         if (!position)
-            return {Outcome::NotAnInteger, 0, token};
+            return {Outcome::NotAnInteger, 0, token, 0};
         if (*position < 1 || *position > m_count)
             return {Outcome::NoSuchPosition, 0, token, *position};
         numbers[size_t(t)] = m_positions[size_t(*position)];
         start = end + 1;
     }
     const int length = formatCombination(std::span(numbers.data(), size_t(tokens)), out);
-    return {Outcome::Combination, length};
+    return {Outcome::Combination, length, {}, 0};
 }

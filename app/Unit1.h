@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: every component of the program's one window, its start-up, its size-changing
+// commands and closing. The handlers stay thin: each reads its widgets, calls its subsystem and shows
+// the outcome.
+#pragma once
+
+#include "AppContext.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+
+#include <memory>
+
+class FileDialogComponent;
+class HeaderPanel;
+class ImageButton;
+class LineView;
+class PrintCommands;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class TLotto;
+class WheelDatabaseComponent;
+class WheelTableComponent;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int StartWidth = 268;
+    static constexpr int StartHeight = 408;
+    static constexpr int RollHeight = 180;       // what unrolling the details panel adds
+    static constexpr int WheelManagerWidth = 200; // the strip the wheel manager adds at the right
+
+    explicit TForm1(const AppContext &context, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // State kept for the subsystems.
+    QString ProgramFolder;     // ends with a path separator
+    int WheelNumberCount = 0;  // N of the chosen wheel; 0 until a wheel is chosen
+
+    // Outer size, frame and caption included where the window system has framed the window.
+    int outerWidth() const;
+    int outerHeight() const;
+    void setOuterWidth(int width);
+    void setOuterHeight(int height);
+
+    // The text of the status bar's first panel.
+    QString statusText() const;
+    const AppContext &context() const { return m_context; }
+
+    // Components, named as in the window's design.
+    HeaderPanel *TeHPannel;
+    ImageButton *TeBWheels;
+    QAction *dxBarWheels;
+    QAction *dxBarLargeWheels;
+    QAction *dxBarInfo;
+    QAction *dxBarQuorvex;
+    QAction *dxBarExit;
+    WheelDatabaseComponent *TinyDatabase1;
+    WheelTableComponent *TinyTable1;
+    QComboBox *CBWheels;
+    QListWidget *LWheels;
+    LineView *MWheels;
+    QToolButton *SpeedButton1;
+    QToolButton *SpeedButton2;
+    FileDialogComponent *ODWheels;
+    QPushButton *Button1;
+    LineView *MResults;
+    QStatusBar *dxStatus;
+    TLotto *Lotto1;
+    LineView *Memo1;
+    QObject *ADOQuery1;
+    QSpinBox *TeSpinEdit1;
+    ImageButton *TeBRandom;
+    QAction *dxBarSave;
+    QAction *dxBarLargeSave;
+    QAction *dxBarOpen;
+    QAction *dxBarLargeOpen;
+    FileDialogComponent *SaveDialog3;
+    FileDialogComponent *OpenDialog1;
+    QAction *dxBarNew;
+    QAction *dxBarLargeNew;
+    QAction *dxBarCopytoClipboard;
+    QAction *dxBarLargeCopytoClipboard;
+    QAction *dxBarText;
+    QAction *dxBarpopupText;
+    FileDialogComponent *SaveDialog;
+    QAction *dxBarExport;
+    QAction *dxBarPopUpEVF;
+    FileDialogComponent *SaveDialog2;
+    LineView *MResQuorvex;
+    QAction *dxBarBPrint;
+    QAction *dxBarLargePrint;
+    QAction *dxBarPrintPreview;
+    QObject *PrintDialog1;
+    QAction *dxBarBPrintSettings;
+    QAction *dxBarButton4;
+    QAction *Button3; // quick save of results.txt in the current folder
+    QAction *Button4; // quick export of 1.evf, 2.evf, ... in the current folder
+    QObject *dxBarManager1;
+    QMenu *dxBarFile;
+    QMenu *dxBarEdit;
+    QMenu *dxBarTools;
+    QMenu *dxBarHelp;
+    QMenu *dxBarSubItem1;
+    QMenu *dxBarSubItem2;
+    QMenu *dxBarSubItem3;
+    QMenu *dxBarSubItem4;
+    QMenu *dxBarSubItem5;
+    QMenu *dxBarPopupMenu1;
+    QMenu *dxBarPopupMenu2;
+    QToolBar *dxBarToolbar;
+    QObject *ILMenu;
+    QWidget *JzNavPanel1;
+    QWidget *JzNavPanel2;
+    QWidget *JzNavGradientPanel1;
+    QSplitter *JzNavSplitter1;
+    QWidget *TeHeaderPanel1;
+    QGroupBox *TeGroupBox1;
+    QLabel *Label1;
+    QLabel *TeLabel1;
+    QObject *XPManifest1;
+
+    // The images of the commands and buttons, by index.
+    const QList<QIcon> &images() const { return m_images; }
+
+    // Start-up and shell.
+    void FormCreate();
+    void dxBarExitClick();
+    void TeHPannelButtonClick();
+    void TeBWheelsClick();
+    void dxBarWheelsClick();
+    void dxBarInfoClick();
+    void dxBarQuorvexClick();
+
+    // Wheel lists and wheel choice.
+    void FillCombo();
+    void CBWheelsChange();
+
+    // Wheel manager.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void RemoveWheel();
+
+    // Generate.
+    void Button1Click();
+
+    // Board.
+    void TeBRandomClick();
+    void dxBarSaveClick();
+    void dxBarOpenClick();
+
+    // Results output.
+    void dxBarNewClick();
+    void dxBarCopytoClipboardClick();
+    void dxBarTextClick();
+    void Button3Click();
+    void dxBarExportClick();
+    void Button4Click();
+
+    // Printing.
+    void dxBarBPrintClick();
+    void dxBarLargePrintClick();
+    void dxBarPrintPreviewClick();
+    void PrintForm();
+    void dxBarBPrintSettingsClick();
+    void dxBarButton4Click();
+
+    // The print commands of this window; tests give them a recording canvas.
+    PrintCommands &printCommands();
+
+    // The eight commands that act on the results.
+    QList<QAction *> outputCommands() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createWidgets();
+    void connectCommands();
+    QAction *makeAction(const char *name, const QString &text, int image, const QKeySequence &shortcut = {});
+    // Runs a command at the command boundary: what it throws goes to the error box.
+    template <typename Handler> void command(Handler handler);
+    void bindCommand(QAction *action, void (TForm1::*handler)());
+    void chooseWheel(int index);
+    void closeDatabase();
+    bool askOverwrite(const QString &fileName);
+    void setStatusText(const QString &text);
+
+    AppContext m_context;
+    QList<QIcon> m_images;
+    QLabel *m_statusPanel = nullptr;
+    std::unique_ptr<PrintCommands> m_print;
+    int m_chosenWheel = -1;     // the wheel in force, restored when a new choice is refused
+    QSize m_requestedOuter;     // the outer size last asked for, applied again once the window is framed
+    bool m_framed = false;
+};

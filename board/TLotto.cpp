@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number board: 60 cells, six across and ten down, a limit on how many may be selected, and the
+// selection written to and read from its memo.
+#include "TLotto.h"
+
+#include "BoardGeometry.h"
+#include "LineView.h"
+#include "MessageBox.h"
+#include "StrToInt.h"
+#include "TessarayError.h"
+
+#include <algorithm>
+
+TLotto::TLotto(QWidget *parent) : QFrame(parent), m_randomDraw(SystemRandomDraw()) {}
+
+TLotto::~TLotto()
+{
+    setActive(false);
+}
+
+LineView *TLotto::Memo() const
+{
+    return m_memo;
+}
+
+void TLotto::setMemo(LineView *memo)
+{
+    m_memo = memo;
+}
+
+void TLotto::setRandomDraw(RandomDraw draw)
+{
+    m_randomDraw = draw ? std::move(draw) : SystemRandomDraw();
+}
+
+void TLotto::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    if (!active) {
+        for (auto &cell : m_numbers) {
+            delete cell;
+            cell = nullptr;
+        }
+        m_active = false;
+        return;
+    }
+    if (!CanActivate())
+        return;
+    for (int k = 1; k <= BoardGeometry::CellCount; ++k) {
+        auto *cell = new TLottoNumber(this);
+        m_numbers[size_t(k)] = cell;
+        const QRect bounds = BoardGeometry::NumberBounds(k, m_square);
+        cell->setFillColor(TLottoNumber::WhiteColor());
+        cell->setCaption(QString::number(k));
+        cell->setGeometry(bounds);
+        cell->setADOQuery(m_query);
+        cell->setOutlineColor(TLottoNumber::UnselectedColor());
+        cell->setSQuare(m_square);
+        cell->show();
+        // The cell places its caption label from the bounds and colours set above.
+        cell->setActive(true);
+    }
+    ResizeBoard();
+    m_active = true;
+}
+
+bool TLotto::CanActivate()
+{
+    // Both checks run, so the user learns of every missing link at once.
+    bool ok = true;
+    if (!m_memo) {
+        MessageBox::message(this, QStringLiteral("Missing TMemo in TLotto"));
+        ok = false;
+    }
+    if (!m_query) {
+        MessageBox::message(this, QStringLiteral("Missing TTable in TLotto"));
+        ok = false;
+    }
+    return ok;
+}
+
+bool TLotto::CheckActive()
+{
+    if (!m_active) {
+        MessageBox::message(this, QStringLiteral("not active"));
+        return false;
+    }
+    // The memo may have gone since activation; the board then has nowhere to write.
+    if (!m_memo) {
+        MessageBox::message(this, QStringLiteral("Missing TMemo in TLotto"));
+        return false;
+    }
+    return true;
+}
+
+void TLotto::ResizeBoard()
+{
+    setFixedSize(BoardGeometry::BoardSize(m_square));
+}
+
+TLottoNumber *TLotto::Numbers(int k) const
+{
+    if (k < 1 || k > BoardGeometry::CellCount)
+        return nullptr;
+    return m_numbers[size_t(k)];
+}
+
+BoardMarks TLotto::Marks() const
+{
+    BoardMarks marks{};
+    for (int k = 1; k <= BoardGeometry::CellCount; ++k)
+        marks[size_t(k)] = m_numbers[size_t(k)] && m_numbers[size_t(k)]->IsSelected();
+    return marks;
+}
+
+void TLotto::setLottoNumberCount(int limit)
+{
+    if (!m_active) {
+        m_tag = BoardTag::WithLimit(m_tag, limit);
+        return;
+    }
+    const BoardTag::TrimResult trim = BoardTag::TrimToLimit(m_tag, limit, Marks());
+    if (trim.firstUnselected > 0) {
+        for (int k = trim.firstUnselected; k <= BoardGeometry::CellCount; ++k)
+            if (TLottoNumber *cell = m_numbers[size_t(k)])
+                cell->SetSelectedLook(false);
+    }
+    m_tag = trim.tag;
+}
+
+int TLotto::SelectedCount() const
+{
+    const BoardMarks marks = Marks();
+    return int(std::count(marks.begin(), marks.end(), true));
+}
+
+QStringList TLotto::SelectedLines() const
+{
+    QStringList lines;
+    const BoardMarks marks = Marks();
+    for (int k = 1; k <= BoardGeometry::CellCount; ++k)
+        if (marks[size_t(k)])
+            lines.append(QString::number(k));
+    return lines;
+}
+
+void TLotto::ListSelected()
+{
+    if (!CheckActive())
+        return;
+    m_memo->setLines(SelectedLines());
+}
+
+void TLotto::WriteSelection(const QString &header)
+{
+    if (!CheckActive())
+        return;
+    QStringList lines = SelectedLines();
+    lines.prepend(header);
+    m_memo->setLines(lines);
+}
+
+QString TLotto::ReadSelection()
+{
+    if (!CheckActive())
+        return QString();
+    const qsizetype count = m_memo->lineCount();
+    if (count == 0)
+        return QString();
+    const QString header = m_memo->line(0);
+    for (qsizetype i = 1; i < count; ++i) {
+        const QString text = m_memo->line(i);
+        const int k = StrToInt(text);
+        if (k < 1 || k > BoardGeometry::CellCount)
+            throw TessarayError(
+                QStringLiteral("Line %1 of the selection holds %2, which is not a number from 1 to 60")
+                    .arg(i + 1)
+                    .arg(text));
+        TLottoNumber *cell = m_numbers[size_t(k)];
+        // A number listed twice is selected once, so the count keeps matching the red captions.
+        if (!cell->IsSelected()) {
+            cell->SetSelectedLook(true);
+            ++m_tag;
+        }
+    }
+    return header;
+}
+
+void TLotto::ClearSelection()
+{
+    for (auto &cell : m_numbers)
+        if (cell)
+            cell->ResetCaptionLook();
+    m_tag = 0;
+    if (m_memo)
+        m_memo->clear();
+}
+
+void TLotto::RandomSelect(int count, int range)
+{
+    if (!m_active)
+        return;
+    for (const int v : DrawDistinct(count, range, Marks(), m_randomDraw)) {
+        m_numbers[size_t(v)]->SetSelectedLook(true);
+        ++m_tag;
+    }
+}
+
+void TLotto::RandomPick(int n, int range)
+{
+    ClearSelection();
+    setLottoNumberCount(n);
+    RandomSelect(n, range);
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Expands a stored wheel over the marked numbers into combination lines.
+#include "WheelExpansion.h"
+
+#include "FormatCombinationLine.h"
+#include "LineListModel.h"
+#include "TessarayError.h"
+#include "WheelExpander.h"
+#include "WheelTable.h"
+
+namespace {
+// Closes the cursor however the expansion ends, so the next generation can open it again.
+struct CloseOnExit {
+    WheelTable &table;
+    ~CloseOnExit() { table.close(); }
+};
+} // namespace
+
+std::int64_t WheelExpansion::run(WheelTable &table, const QString &databaseName, const QByteArray &password,
+                                 const QString &wheelName, std::span<const int> marked, LineListModel &results,
+                                 const ProgressFn &progress)
+{
+    const WheelExpander expander(marked);
+    table.setDatabaseName(databaseName);
+    table.setPassword(password);
+    table.setTableName(wheelName);
+    table.open();
+    CloseOnExit closer{table};
+    table.first();
+
+    const std::int64_t records = table.recordCount();
+    std::int64_t appended = 0;
+    char line[MaxCombinationLineLength];
+    for (std::int64_t record = 1; record <= records; ++record) {
+        const std::string_view wheelLine = table.fieldUtf8();
+        const WheelExpander::Result result = expander.expand(wheelLine, line);
+        switch (result.outcome) {
+        case WheelExpander::Outcome::Combination:
+            results.append(std::string_view(line, size_t(result.length)));
+            ++appended;
+            break;
+        case WheelExpander::Outcome::NoCombination:
+            break;
+        case WheelExpander::Outcome::NotAnInteger:
+            throw TessarayError::notAnInteger(
+                QString::fromUtf8(result.token.data(), qsizetype(result.token.size())));
+        case WheelExpander::Outcome::NoSuchPosition:
+            throw TessarayError(
+                QStringLiteral("Record %1 of the wheel \"%2\" names position %3, but the wheel is applied to "
+                               "%4 numbers (positions 1 to %4): \"%5\"")
+                    .arg(record)
+                    .arg(wheelName)
+                    .arg(result.position)
+                    .arg(expander.numberCount())
+                    .arg(QString::fromUtf8(wheelLine.data(), qsizetype(wheelLine.size()))));
+        }
+        if (progress)
+            progress(record, records);
+        table.next();
+    }
+    return appended;
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Expands a stored wheel over the marked numbers into combination lines.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+class LineListModel;
+class WheelTable;
+
+namespace WheelExpansion {
+
+using ProgressFn = std::function<void(std::int64_t done, std::int64_t total)>;
+
+// Points the cursor at the wheel, reads its records in order and appends one combination line to
+// results for each record of 3 to 9 positions. A token that is not a whole number, or that names no
+// position from 1 to the count of marked numbers, stops the expansion at that record with an error;
+// the lines appended before it stay. The cursor is closed on every way out.
+// Returns the number of lines appended.
+std::int64_t run(WheelTable &table, const QString &databaseName, const QByteArray &password,
+                 const QString &wheelName, std::span<const int> marked, LineListModel &results,
+                 const ProgressFn &progress = {});
+
+} // namespace WheelExpansion

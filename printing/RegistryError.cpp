@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The error the settings store raises; its text is what the user sees.
+#include "RegistryError.h"
+
+RegistryError::RegistryError(const std::string &text) : std::runtime_error(text) {}
+
+RegistryError RegistryError::GetDataFailed(const std::string &valueName)
+{
+    return RegistryError("Failed to get data for '" + valueName + "'");
+}
+
+RegistryError RegistryError::InvalidDataType(const std::string &valueName)
+{
+    return RegistryError("Invalid data type for '" + valueName + "'");
+}
+
+RegistryError RegistryError::SetDataFailed(const std::string &valueName)
+{
+    return RegistryError("Failed to set data for '" + valueName + "'");
+}

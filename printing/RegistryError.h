@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The error the settings store raises; its text is what the user sees.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class RegistryError : public std::runtime_error {
+public:
+    explicit RegistryError(const std::string &text);
+
+    // The registry's own texts, with the value's name in place.
+    static RegistryError GetDataFailed(const std::string &valueName);
+    static RegistryError InvalidDataType(const std::string &valueName);
+    static RegistryError SetDataFailed(const std::string &valueName);
+};

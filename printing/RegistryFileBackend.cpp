@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings store where there is no Windows registry: one machine-wide file in REGEDIT4 format.
+#include "RegistryFileBackend.h"
+
+#include "RegistryError.h"
+#include "RegistryFileFormat.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAll(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+RegistryFileBackend::RegistryFileBackend(std::string filePath) : filePath_(std::move(filePath)) {}
+
+RegistryTree RegistryFileBackend::Load() const
+{
+    const int fd = ::open(filePath_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // No file, or no folder for it: nothing has been stored yet.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        throw RegistryError("Cannot read the settings file '" + filePath_ + "': " + std::strerror(errno));
+    }
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw RegistryError("Cannot read the settings file '" + filePath_ + "': " + std::strerror(error));
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return RegistryFileFormat::Parse(text, filePath_);
+}
+
+bool RegistryFileBackend::Save(const RegistryTree &tree) const
+{
+    const std::string text = RegistryFileFormat::Write(tree);
+    std::string temporary = filePath_ + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    // The file is shared by every user of the machine: keep the mode it had, readable by all at first.
+    struct stat existing {};
+    const mode_t mode = ::stat(filePath_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+    const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), filePath_.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself survive a crash; the data is already safe, so a failure here is not fatal.
+    const int folder = ::open(FolderOf(filePath_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+bool RegistryFileBackend::OpenKey(const std::vector<std::string> &keyPath, bool canCreate)
+{
+    RegistryTree tree = Load();
+    if (!tree.Find(keyPath)) {
+        if (!canCreate)
+            return false;
+        for (const std::string &name : keyPath)
+            if (!RegistryFileFormat::CanHoldName(name))
+                return false;
+        tree.Create(keyPath);
+        if (!Save(tree))
+            return false;
+    }
+    currentKey_ = keyPath;
+    return true;
+}
+
+void RegistryFileBackend::CloseKey()
+{
+    currentKey_.clear();
+}
+
+std::optional<RegistryValue> RegistryFileBackend::ReadValue(const std::string &name) const
+{
+    const RegistryTree tree = Load();
+    const RegistryTree::Key *key = tree.Find(currentKey_);
+    if (!key)
+        return std::nullopt;
+    const RegistryValue *value = key->FindValue(name);
+    if (!value)
+        return std::nullopt;
+    return *value;
+}
+
+bool RegistryFileBackend::WriteValue(const std::string &name, const RegistryValue &value)
+{
+    if (!RegistryFileFormat::CanHoldName(name))
+        return false;
+    RegistryTree tree = Load();
+    // A key removed since it was opened cannot take values, as with a deleted registry key.
+    RegistryTree::Key *key = tree.Find(currentKey_);
+    if (!key)
+        return false;
+    key->SetValue(name, value);
+    return Save(tree);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads and writes the registry's own export format (REGEDIT4) for the keys under HKEY_LOCAL_MACHINE.
+#pragma once
+
+#include "RegistryTree.h"
+
+#include <string>
+
+// The text is single-byte with CR LF line ends; strings are stored as their UTF-8 bytes. Reading
+// accepts CR LF, LF or CR, blank lines, ";" comments and hex data continued over lines with "\".
+class RegistryFileFormat {
+public:
+    // Throws RegistryError naming fileName, the line and the fault when the text is not such an export,
+    // including a last line without its line end (a file cut off while being written).
+    static RegistryTree Parse(const std::string &text, const std::string &fileName);
+    static std::string Write(const RegistryTree &tree);
+    // Whether a key or value name can be written to the file: a line break would split its line.
+    static bool CanHoldName(const std::string &name);
+};

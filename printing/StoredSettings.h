@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The layout of the stored settings: keys, value names, types and defaults, and typed readers.
+#pragma once
+
+#include "SlipCalibration.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace StoredSettings {
+
+// Keys, as absolute paths under HKEY_LOCAL_MACHINE.
+inline constexpr const char *ProgramKey = "\\software\\Tessaray\\";
+inline constexpr const char *TicketsKey = "\\software\\Tessaray\\Tickets\\";
+// The print run names the tickets key without the trailing backslash; it is the same key.
+inline constexpr const char *PrintRunTicketsKey = "\\software\\Tessaray\\Tickets";
+inline constexpr const char *SlipKey = "\\software\\Tessaray\\Tickets\\BE\\EnkelvoudigFormulier";
+
+// Value names.
+inline constexpr const char *Sound = "Sound";             // boolean, in ProgramKey
+inline constexpr const char *PC1 = "PC1";                 // integer, in TicketsKey
+inline constexpr const char *PC2 = "PC2";                 // integer, in TicketsKey
+inline constexpr const char *PrintTicket = "PrintTicket"; // string, in TicketsKey
+inline constexpr const char *Vertical = "Vertical";       // float, in SlipKey
+inline constexpr const char *Horizontal = "Horizontal";   // float, in SlipKey
+inline constexpr const char *Drawings = "Drawings";       // integer, in SlipKey
+inline constexpr const char *Joker = "Joker";             // integer, in SlipKey
+inline constexpr const char *Print = "Print";             // boolean, in SlipKey
+
+// The only ticket type the program writes or recognises: the Belgian single playslip.
+inline constexpr const char *BelgianSingleSlip = "BE-Enkelvoudig";
+// Name of the settings file in the program folder where there is no Windows registry.
+inline constexpr const char *SettingsFileName = "Tessaray.reg";
+
+// The stored type follows from the default: int an integer, bool a boolean, double a float,
+// string_view a string.
+using Value = std::variant<int, bool, double, std::string_view>;
+
+struct Default {
+    const char *key;
+    const char *name;
+    Value value;
+};
+
+// Every value with its default, in the order in which missing values are written.
+inline constexpr std::array<Default, 9> Defaults{{
+    {ProgramKey, Sound, true},
+    {TicketsKey, PC1, 0},
+    {TicketsKey, PC2, 0},
+    {TicketsKey, PrintTicket, std::string_view(BelgianSingleSlip)},
+    {SlipKey, Vertical, 0.0},
+    {SlipKey, Horizontal, 0.0},
+    {SlipKey, Drawings, 0},
+    {SlipKey, Joker, 2},
+    {SlipKey, Print, false},
+}};
+
+} // namespace StoredSettings
+
+// storePath is the settings file where there is no Windows registry; on Windows it is not used.
+
+// Writes every missing value with its default, creating the keys. A value that exists is kept, whatever
+// its type. Errors are not caught: without write access the first write fails ("Failed to set data for
+// 'Sound'"), and a damaged settings file is reported, never replaced.
+void EnsureDefaultSettings(const std::string &storePath);
+
+// The stored ticket type; the empty text when it is missing.
+std::string ReadPrintTicket(const std::string &storePath);
+
+// Reads Horizontal, Vertical, Drawings and Joker in that order; the first that cannot be read throws.
+SlipCalibration ReadSlipCalibration(const std::string &storePath);
+
+// The settings file: the one fixed by the build, else Tessaray.reg in programFolder (which ends with a
+// path separator).
+std::string DefaultSettingsPath(const std::string &programFolder);

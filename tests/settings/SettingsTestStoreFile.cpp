@@ -1,0 +1,352 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings file in a temporary folder of its own, and the cases that belong to the file alone.
+#include "SettingsTest.h"
+
+#include "Registry.h"
+#include "StoredSettings.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace StoredSettings;
+
+SettingsTestStore::SettingsTestStore()
+{
+    const char *base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tessaray-settings-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        throw CheckFailed("cannot create a temporary folder");
+    folder_ = pattern;
+    path_ = folder_ + "/" + SettingsFileName;
+}
+
+SettingsTestStore::~SettingsTestStore()
+{
+    std::system(("rm -rf '" + folder_ + "'").c_str());
+}
+
+void SettingsTestStore::RemoveProgramKeys()
+{
+    std::remove(path_.c_str());
+}
+
+bool SettingsTestStore::Usable(std::string &)
+{
+    return true;
+}
+
+namespace {
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool Exists(const std::string &path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::vector<std::string> FolderEntries(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir))
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    return names;
+}
+
+bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const char *DefaultFileText = "REGEDIT4\r\n"
+                              "\r\n"
+                              "[HKEY_LOCAL_MACHINE\\software]\r\n"
+                              "\r\n"
+                              "[HKEY_LOCAL_MACHINE\\software\\Tessaray]\r\n"
+                              "\"Sound\"=dword:00000001\r\n"
+                              "\r\n"
+                              "[HKEY_LOCAL_MACHINE\\software\\Tessaray\\Tickets]\r\n"
+                              "\"PC1\"=dword:00000000\r\n"
+                              "\"PC2\"=dword:00000000\r\n"
+                              "\"PrintTicket\"=\"BE-Enkelvoudig\"\r\n"
+                              "\r\n"
+                              "[HKEY_LOCAL_MACHINE\\software\\Tessaray\\Tickets\\BE]\r\n"
+                              "\r\n"
+                              "[HKEY_LOCAL_MACHINE\\software\\Tessaray\\Tickets\\BE\\EnkelvoudigFormulier]\r\n"
+                              "\"Vertical\"=hex:00,00,00,00,00,00,00,00\r\n"
+                              "\"Horizontal\"=hex:00,00,00,00,00,00,00,00\r\n"
+                              "\"Drawings\"=dword:00000000\r\n"
+                              "\"Joker\"=dword:00000002\r\n"
+                              "\"Print\"=dword:00000000\r\n"
+                              "\r\n";
+
+void FileTextOfDefaults(SettingsTestStore &store)
+{
+    CHECK(!Exists(store.Path()));
+    EnsureDefaultSettings(store.Path());
+    CHECK_EQ(ReadFile(store.Path()), std::string(DefaultFileText));
+    struct stat info {};
+    CHECK(::stat(store.Path().c_str(), &info) == 0);
+    CHECK_EQ(info.st_mode & 07777, 0644u); // machine-wide: every user reads it
+}
+
+void FileKeepsFirstSpellingAndEscapes(SettingsTestStore &store)
+{
+    EnsureDefaultSettings(store.Path());
+    ::chmod(store.Path().c_str(), 0664);
+    Registry registry(store.Path());
+    CHECK(registry.OpenKey("\\SOFTWARE\\tessaray\\TICKETS\\be\\enkelvoudigformulier", false));
+    registry.WriteInteger("joker", -2);
+    registry.WriteFloat("Horizontal", -1.5);
+    CHECK(registry.OpenKey("\\software\\Tessaray\\Tickets", false));
+    registry.WriteString("PrintTicket", "a \"b\" \\c\\");
+    registry.WriteString("Note", "one\r\ntwo");
+    const std::string text = ReadFile(store.Path());
+    CHECK(Contains(text, "[HKEY_LOCAL_MACHINE\\software\\Tessaray\\Tickets\\BE\\EnkelvoudigFormulier]\r\n"));
+    CHECK(Contains(text, "\"Joker\"=dword:fffffffe\r\n"));
+    CHECK(Contains(text, "\"Horizontal\"=hex:00,00,00,00,00,00,f8,bf\r\n"));
+    CHECK(Contains(text, "\"PrintTicket\"=\"a \\\"b\\\" \\\\c\\\\\"\r\n"));
+    CHECK(Contains(text, "\"Note\"=hex(1):6f,6e,65,0d,0a,74,77,6f,00\r\n"));
+    struct stat info {};
+    CHECK(::stat(store.Path().c_str(), &info) == 0);
+    CHECK_EQ(info.st_mode & 07777, 0664u); // a rewrite keeps the mode the machine's owner gave it
+}
+
+void FileAcceptsHandWrittenForms(SettingsTestStore &store)
+{
+    // LF and CR line ends, comments, blanks, hex data over several lines, other spellings of a key,
+    // the types the registry editor writes.
+    WriteFile(store.Path(), "REGEDIT4\n"
+                            "; written by hand\r"
+                            "[hkey_local_machine\\SOFTWARE\\Tessaray\\Tickets\\BE\\EnkelvoudigFormulier]\n"
+                            "\"Horizontal\"=hex:00,00,00,00,\\\n"
+                            "  00,00,00,40\n"
+                            "\"Vertical\"=hex(3):00,00,00,00,00,00,f0,bf   \n"
+                            "\"Drawings\"=dword:0000000A\n"
+                            "\n"
+                            "[HKEY_LOCAL_MACHINE\\software\\tessaray\\tickets\\be\\EnkelvoudigFormulier]\n"
+                            "\"Joker\"=dword:00000004\n"
+                            "[HKEY_LOCAL_MACHINE\\software\\Tessaray\\Tickets]\n"
+                            "\"PrintTicket\"=hex(2):42,45,00\n"
+                            "@=\"default value\"\n"
+                            "\"Big\"=hex(b):01,00,00,00,00,00,00,00\n");
+    const SlipCalibration calibration = ReadSlipCalibration(store.Path());
+    CHECK_EQ(calibration.horizontal, 2.0);
+    CHECK_EQ(calibration.vertical, -1.0);
+    CHECK_EQ(calibration.drawings, 10);
+    CHECK_EQ(calibration.joker, 4);
+    CHECK_EQ(ReadPrintTicket(store.Path()), std::string("BE"));
+    Registry registry(store.Path());
+    CHECK(registry.OpenKey(TicketsKey, false));
+    CHECK_EQ(registry.ReadString(""), std::string("default value"));
+    CHECK_ERROR(registry.ReadInteger("Big"), "Invalid data type for 'Big'");
+    // A rewrite keeps what it does not know, in the registry editor's own spelling.
+    registry.WriteInteger(PC1, 1);
+    const std::string text = ReadFile(store.Path());
+    CHECK(Contains(text, "\"PrintTicket\"=hex(2):42,45,00\r\n"));
+    CHECK(Contains(text, "\"Big\"=hex(b):01,00,00,00,00,00,00,00\r\n"));
+    CHECK(Contains(text, "@=\"default value\"\r\n"));
+    CHECK(Contains(text, "[hkey_local_machine\\SOFTWARE]") == false); // the root is written in one spelling
+    CHECK(Contains(text, "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tessaray\\Tickets\\BE\\EnkelvoudigFormulier]\r\n"));
+}
+
+struct DamagedRow {
+    const char *title;
+    std::string text;
+    int line;
+    const char *reason;
+};
+
+std::vector<SettingsCase> DamagedFileCases()
+{
+    const std::string header = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\software\\Tessaray\\Tickets]\r\n";
+    const std::vector<DamagedRow> rows{
+        {"empty file", "", 1, "the file is empty; it must begin with REGEDIT4"},
+        {"other header", "Windows Registry Editor Version 5.00\r\n\r\n", 1, "the file does not begin with REGEDIT4"},
+        {"cut off in a string", header + "\"PrintTicket\"=\"BE-Enk", 4, "the line is cut off (no line end)"},
+        {"cut off in hex data", header + "\"PC1\"=dword:00000000\r\n\"Horizontal\"=hex:00,00,00", 5,
+         "the line is cut off (no line end)"},
+        {"unknown value syntax", header + "\"PC1\"=qword:1\r\n", 4, "unknown kind of value data"},
+        {"short dword", header + "\"PC1\"=dword:0000000\r\n", 4, "a dword must have exactly eight hex digits"},
+        {"bad hex byte", header + "\"PC1\"=hex:0g\r\n", 4,
+         "hex data must be bytes of two hex digits separated by commas"},
+        {"unclosed string", header + "\"PrintTicket\"=\"BE\r\n", 4, "the text has no closing quote"},
+        {"unknown escape", header + "\"PrintTicket\"=\"B\\E\"\r\n", 4,
+         "a backslash in quotes must be followed by \\ or \""},
+        {"value before any key", "REGEDIT4\r\n\"PC1\"=dword:00000000\r\n", 2, "a value stands before the first key"},
+        {"key of another root", "REGEDIT4\r\n[HKEY_CURRENT_USER\\software]\r\n", 2,
+         "the key is not under HKEY_LOCAL_MACHINE"},
+        {"stray text", header + "PC1=0\r\n", 4, "the line is neither a key, a value nor a comment"},
+        {"hex continued past the end", header + "\"PC1\"=hex:00,\\\r\n", 4,
+         "the hex data continues past the end of the file"},
+        {"zero bytes from a crash", header + std::string(8, '\0') + "\r\n", 4,
+         "the line is neither a key, a value nor a comment"},
+    };
+    std::vector<SettingsCase> cases;
+    for (const DamagedRow &row : rows) {
+        cases.push_back({std::string("damaged file: ") + row.title, [row](SettingsTestStore &store) {
+                             WriteFile(store.Path(), row.text);
+                             const std::string expected = "The settings file '" + store.Path() +
+                                                          "' is damaged at line " + std::to_string(row.line) + ": " +
+                                                          row.reason;
+                             // Reported, never replaced by defaults nor rewritten.
+                             CHECK_ERROR(EnsureDefaultSettings(store.Path()), expected);
+                             CHECK_ERROR(ReadSlipCalibration(store.Path()), expected);
+                             CHECK_ERROR(ReadPrintTicket(store.Path()), expected);
+                             CHECK_EQ(ReadFile(store.Path()), row.text);
+                             CHECK_EQ(FolderEntries(store.Folder()).size(), std::size_t{1});
+                         }});
+    }
+    cases.push_back({"damaged file: a write through an open key", [](SettingsTestStore &store) {
+                         EnsureDefaultSettings(store.Path());
+                         Registry registry(store.Path());
+                         CHECK(registry.OpenKey(SlipKey, false));
+                         const std::string damaged = "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\software";
+                         WriteFile(store.Path(), damaged);
+                         CHECK_ERROR(registry.WriteFloat(Horizontal, 1.0),
+                                     "The settings file '" + store.Path() +
+                                         "' is damaged at line 2: the line is cut off (no line end)");
+                         CHECK_EQ(ReadFile(store.Path()), damaged);
+                     }});
+    return cases;
+}
+
+void UnreadableFile(SettingsTestStore &store)
+{
+    ::mkdir(store.Path().c_str(), 0755);
+    CHECK_ERROR(EnsureDefaultSettings(store.Path()),
+                "Cannot read the settings file '" + store.Path() + "': Is a directory");
+}
+
+void MissingFileIsEmptyStore(SettingsTestStore &store)
+{
+    CHECK_ERROR(ReadSlipCalibration(store.Path()), "Failed to get data for 'Horizontal'");
+    CHECK_EQ(ReadPrintTicket(store.Path()), std::string());
+    CHECK(!Exists(store.Path())); // reading and opening without creation write nothing
+}
+
+void FolderThatCannotHoldTheFile(SettingsTestStore &store)
+{
+    // Tests run as root, so a read-only folder would not stop the write; a path through a regular
+    // file does.
+    const std::string blocker = store.Folder() + "/not-a-folder";
+    WriteFile(blocker, "x");
+    const std::string path = blocker + "/" + SettingsFileName;
+    CHECK_ERROR(EnsureDefaultSettings(path), "Failed to set data for 'Sound'");
+    CHECK_ERROR(ReadSlipCalibration(path), "Failed to get data for 'Horizontal'");
+}
+
+void WriteFailingHalfway(SettingsTestStore &store)
+{
+    // The file system refusing the bytes (a full disk, a quota): the old file stays whole and no
+    // temporary file is left behind.
+    EnsureDefaultSettings(store.Path());
+    const std::string before = ReadFile(store.Path());
+    Registry registry(store.Path());
+    CHECK(registry.OpenKey(TicketsKey, false));
+
+    rlimit original{};
+    ::getrlimit(RLIMIT_FSIZE, &original);
+    rlimit small = original;
+    small.rlim_cur = before.size() / 2;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    try {
+        registry.WriteString(PrintTicket, std::string(100, 'x'));
+    } catch (const std::exception &e) {
+        error = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    CHECK_EQ(error, std::string("Failed to set data for 'PrintTicket'"));
+    CHECK_EQ(ReadFile(store.Path()), before);
+    CHECK_EQ(FolderEntries(store.Folder()).size(), std::size_t{1});
+}
+
+void ConcurrentWritersNeverTearTheFile(SettingsTestStore &store)
+{
+    // Two instances of the program writing at once: every read in between finds a whole file.
+    EnsureDefaultSettings(store.Path());
+    std::atomic<bool> writing{true};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (const char *name : {Horizontal, Vertical, Drawings, Joker}) {
+        writers.emplace_back([&, name] {
+            try {
+                for (int i = 0; i < 50; ++i) {
+                    Registry registry(store.Path());
+                    if (!registry.OpenKey(SlipKey, false))
+                        ++failures;
+                    registry.WriteInteger(name, i);
+                }
+            } catch (const std::exception &) {
+                ++failures;
+            }
+        });
+    }
+    std::thread reader([&] {
+        while (writing) {
+            try {
+                Registry registry(store.Path());
+                if (!registry.OpenKey(TicketsKey, false) || registry.ReadString(PrintTicket) != BelgianSingleSlip)
+                    ++failures;
+            } catch (const std::exception &) {
+                ++failures;
+            }
+        }
+    });
+    for (std::thread &writer : writers)
+        writer.join();
+    writing = false;
+    reader.join();
+    CHECK_EQ(failures.load(), 0);
+    CHECK_EQ(FolderEntries(store.Folder()).size(), std::size_t{1});
+    Registry registry(store.Path());
+    CHECK(registry.OpenKey(SlipKey, false));
+    CHECK_EQ(registry.ReadInteger(Horizontal) <= 49, true);
+}
+
+} // namespace
+
+std::vector<SettingsCase> PlatformCases()
+{
+    std::vector<SettingsCase> cases{
+        {"file: text of the defaults", FileTextOfDefaults},
+        {"file: first spelling kept, texts escaped", FileKeepsFirstSpellingAndEscapes},
+        {"file: hand-written forms accepted", FileAcceptsHandWrittenForms},
+        {"file: unreadable file", UnreadableFile},
+        {"file: missing file is an empty store", MissingFileIsEmptyStore},
+        {"file: folder that cannot hold the file", FolderThatCannotHoldTheFile},
+        {"file: write failing halfway", WriteFailingHalfway},
+        {"file: concurrent writers never tear the file", ConcurrentWritersNeverTearTheFile},
+    };
+    for (SettingsCase &settingsCase : DamagedFileCases())
+        cases.push_back(std::move(settingsCase));
+    return cases;
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A temporary program folder for one test: its own wheel database and settings store, the dialog
+// seams answering instead of the user, and the current folder moved into it.
+#pragma once
+
+#include "AppContext.h"
+#include "FileDialog.h"
+#include "MessageBox.h"
+#include "TextFile.h"
+#include "UrlOpener.h"
+#include "WheelDatabase.h"
+#include "WheelTable.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <utility>
+#include <vector>
+
+class TestProgram {
+public:
+    static QByteArray password() { return QByteArrayLiteral("test-password"); }
+
+    // wheels: name and lines of each wheel, created in this order. withDatabase false leaves the
+    // folder without a wheel database.
+    explicit TestProgram(const std::vector<std::pair<QString, QStringList>> &wheels = {}, bool withDatabase = true)
+        : m_previousFolder(QDir::currentPath())
+    {
+        QVERIFY2(m_dir.isValid(), "temporary folder");
+        MessageBox::setTestMode(true);
+        FileDialog::instance()->setTestMode(true);
+        UrlOpener::setTestMode(true);
+        QDir::setCurrent(m_dir.path());
+        if (withDatabase)
+            makeDatabase(wheels);
+    }
+    ~TestProgram() { QDir::setCurrent(m_previousFolder); }
+
+    QString folder() const { return m_dir.path() + u'/'; }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString databasePath() const { return path(QStringLiteral("Kelmora")); }
+
+    AppContext context() const
+    {
+        AppContext c;
+        c.programFolder = folder();
+        c.settingsPath = path(QStringLiteral("Tessaray.reg")).toStdString();
+        c.databasePassword = password();
+        c.webSite = QStringLiteral("https://www.example.com/tessaray/");
+        return c;
+    }
+
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(name.startsWith(u'/') ? name : path(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray("<missing>");
+        return file.readAll();
+    }
+
+private:
+    void makeDatabase(const std::vector<std::pair<QString, QStringList>> &wheels)
+    {
+        WheelDatabase::createEmptyFile(databasePath(), password());
+        WheelDatabase db;
+        db.setDatabaseName(databasePath());
+        db.setPassword(password());
+        db.setConnected(true);
+        for (const auto &[name, lines] : wheels) {
+            db.createTable(name, {WheelField::text(QStringLiteral("ID"), 50)});
+            WheelTable table(db);
+            table.useConnectionSettings();
+            table.setTableName(name);
+            table.open();
+            for (const QString &line : lines)
+                table.append(line);
+            table.close();
+        }
+        db.setConnected(false);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+};

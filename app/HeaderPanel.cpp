@@ -44,8 +44,15 @@ void HeaderPanel::setRolled(bool rolled)
 
 void HeaderPanel::rollButtonPressed()
 {
-    setRolled(!m_rolled);
+    // The state flips before the click is reported. The content is hidden before a handler shrinks
+    // the window and shown only after it has grown it, so its size never pushes the window around.
+    m_rolled = !m_rolled;
+    updateRollButton();
+    if (m_rolled)
+        m_content->setVisible(false);
     Q_EMIT buttonClicked();
+    if (!m_rolled)
+        m_content->setVisible(true);
 }
 
 void HeaderPanel::updateRollButton()

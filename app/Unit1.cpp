@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -480,8 +481,18 @@ int TForm1::outerHeight() const
     return frameGeometry().height();
 }
 
+void TForm1::updateMinimumSize(QWidget *changed)
+{
+    // Let the layouts from the widget just shown or hidden up to the window take it in, so the
+    // window's minimum is current before the window is resized.
+    for (QWidget *w = changed; w; w = w->parentWidget())
+        if (QLayout *l = w->layout())
+            l->activate();
+}
+
 void TForm1::setOuterWidth(int width)
 {
+    updateMinimumSize(JzNavPanel2);
     m_requestedOuter.setWidth(width);
     const int frame = frameGeometry().width() - geometry().width();
     resize(width - frame, height());
@@ -489,6 +500,7 @@ void TForm1::setOuterWidth(int width)
 
 void TForm1::setOuterHeight(int height)
 {
+    updateMinimumSize(TeHPannel->content());
     m_requestedOuter.setHeight(height);
     const int frame = frameGeometry().height() - geometry().height();
     resize(width(), height - frame);
@@ -566,8 +578,12 @@ void TForm1::TeBWheelsClick()
     else
         return;
     const bool show = step > 0;
-    JzNavPanel2->setVisible(show);
+    // Hidden before the window narrows, shown after it widens: the strip never pushes the window.
+    if (!show)
+        JzNavPanel2->setVisible(false);
     setOuterWidth(outerWidth() + step);
+    if (show)
+        JzNavPanel2->setVisible(true);
     TeBWheels->setImageIndex(show ? ImageList::HideWheelManager : ImageList::ShowWheelManager);
     dxBarWheels->setChecked(show);
     dxBarLargeWheels->setChecked(show);

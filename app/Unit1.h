@@ -197,6 +197,7 @@ private:
     void bindCommand(QAction *action, void (TForm1::*handler)());
     void chooseWheel(int index);
     void closeDatabase();
+    void updateMinimumSize(QWidget *changed);
     bool askOverwrite(const QString &fileName);
     void setStatusText(const QString &text);
 

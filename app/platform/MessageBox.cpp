@@ -2,7 +2,6 @@
 // Every message box of the program goes through here, so a test can answer it in advance.
 #include "MessageBox.h"
 
-#include <QGuiApplication>
 #include <optional>
 
 namespace {
@@ -12,8 +11,7 @@ QList<MessageBox::Shown> g_shown;
 
 QString programTitle()
 {
-    const QString name = QGuiApplication::applicationDisplayName();
-    return name.isEmpty() ? QStringLiteral("Tessaray") : name;
+    return QStringLiteral("Tessaray");
 }
 } // namespace
 

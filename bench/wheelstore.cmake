@@ -1,0 +1,8 @@
+# The wheel store's import benchmark, and the store builder that other benchmarks use.
+add_library(tessaray_benchwheelstore STATIC ${CMAKE_CURRENT_LIST_DIR}/BenchWheelStore.cpp)
+target_include_directories(tessaray_benchwheelstore PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tessaray_benchwheelstore PUBLIC tessaray_wheels)
+
+add_executable(tessaray_bench_import ${CMAKE_CURRENT_LIST_DIR}/ImportBench.cpp)
+target_link_libraries(tessaray_bench_import PRIVATE tessaray_benchwheelstore)
+set_target_properties(tessaray_bench_import PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A print run on the Belgian single playslip.
+#include "PlayslipPrinter.h"
+
+#include "PrinterCanvas.h"
+#include "Printinfo.h"
+#include "StoredSettings.h"
+
+#include <SplitToStrArray.h>
+#include <StrToInt.h>
+
+bool PlayslipPrinter::RunSettings::knownTicket() const
+{
+    return ticket == StoredSettings::BelgianSingleSlip;
+}
+
+PlayslipPrinter::RunSettings PlayslipPrinter::ReadRunSettings(const std::string &storePath)
+{
+    RunSettings settings;
+    settings.ticket = ReadPrintTicket(storePath);
+    if (settings.knownTicket())
+        settings.calibration = ReadSlipCalibration(storePath);
+    return settings;
+}
+
+int PlayslipPrinter::slipCount(qsizetype lines)
+{
+    return int((lines + SlipLayout::Boards - 1) / SlipLayout::Boards);
+}
+
+QString PlayslipPrinter::trimLine(QStringView line)
+{
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && line[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && line[end - 1].unicode() <= 32)
+        --end;
+    return line.sliced(begin, end - begin).toString();
+}
+
+PlayslipPrinter::PlayslipPrinter(PrinterCanvas &canvas, const RunSettings &settings)
+    : m_canvas(canvas), m_settings(settings),
+      m_shift(SlipLayout::calibrationShift(settings.calibration.horizontal, settings.calibration.vertical))
+{
+}
+
+PlayslipPrinter::Outcome PlayslipPrinter::PrintForm(const LineList &lines, const TrimmedLinesSink &writeBack,
+                                                    const SlipDone &slipDone)
+{
+    try {
+        return Print_BE_Enkelvoudig(lines, writeBack, slipDone);
+    } catch (...) {
+        if (m_documentOpen) {
+            m_documentOpen = false;
+            m_canvas.abort();
+        }
+        throw;
+    }
+}
+
+PlayslipPrinter::Outcome PlayslipPrinter::Print_BE_Enkelvoudig(const LineList &lines, const TrimmedLinesSink &writeBack,
+                                                               const SlipDone &slipDone)
+{
+    if (!m_settings.knownTicket())
+        return Outcome::UnknownTicket;
+    if (lines.isEmpty())
+        return Outcome::NothingToPrint;
+
+    // The results text keeps the trimmed lines; the lines below are trimmed again as they are read, so the
+    // run prints the same whatever the sink does with them.
+    if (writeBack) {
+        QList<TrimmedLine> changed;
+        for (qsizetype i = 0; i < lines.count(); ++i) {
+            const QString original = lines.line(i);
+            QString trimmed = trimLine(original);
+            if (trimmed.size() != original.size())
+                changed.append(TrimmedLine{i, std::move(trimmed)});
+        }
+        if (!changed.isEmpty())
+            writeBack(changed);
+    }
+
+    int board = 1;
+    int slipsDone = 0;
+    bool fontSet = false;
+    TStrArray pieces;
+    for (qsizetype i = 0; i < lines.count(); ++i) {
+        // A slip's document begins with its first board, so a run never ends on a slip that holds only the
+        // field marks.
+        if (!m_documentOpen) {
+            m_canvas.beginDoc();
+            m_documentOpen = true;
+            if (!fontSet) {
+                SetupPrinterFont(m_canvas);
+                fontSet = true;
+            }
+        }
+        SplitToStrArray(pieces, u" ", trimLine(lines.line(i)));
+        for (const QString &piece : pieces) {
+            setBoard(board);
+            PrintNumber_BE_Enkelvoudig(StrToInt(piece));
+        }
+        if (++board > SlipLayout::Boards) {
+            markFields();
+            board = 1;
+            m_documentOpen = false;
+            m_canvas.endDoc();
+            ++slipsDone;
+            if (slipDone && !slipDone(slipsDone) && i + 1 < lines.count())
+                return Outcome::Cancelled;
+        }
+    }
+    if (m_documentOpen) {
+        markFields();
+        m_documentOpen = false;
+        m_canvas.endDoc();
+        ++slipsDone;
+        if (slipDone)
+            slipDone(slipsDone);
+    }
+    return Outcome::Printed;
+}
+
+void PlayslipPrinter::PrintNumber_BE_Enkelvoudig(int number)
+{
+    if (const auto point = SlipLayout::numberPosition(m_origin, number))
+        mark(*point);
+}
+
+void PlayslipPrinter::setBoard(int board)
+{
+    m_origin = SlipLayout::boardOrigin(board, m_shift);
+}
+
+void PlayslipPrinter::markFields()
+{
+    if (const auto point = SlipLayout::drawingsPosition(m_settings.calibration.drawings, m_shift))
+        mark(*point);
+    if (const auto point = SlipLayout::jokerPosition(m_settings.calibration.joker, m_shift))
+        mark(*point);
+}
+
+void PlayslipPrinter::mark(SlipPoint point)
+{
+    m_canvas.textOut(MmToPrinterX(m_canvas, point.x), MmToPrinterY(m_canvas, point.y), QStringLiteral("*"));
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Millimetres on paper to printer coordinates, and the font the playslip marks are drawn in.
+#include "Printinfo.h"
+
+#include "PrinterCanvas.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+// The canvas origin lies inside the paper, so the distance to it is taken off; a position then means the
+// same spot of paper at every resolution and margin. Halfway values go to the even neighbour.
+int toPrinter(double mm, int pixelsPerInch, int offset)
+{
+    const double pixelsPerMm = pixelsPerInch / 25.4;
+    const int savedMode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double pixels = std::nearbyint(mm * pixelsPerMm - offset);
+    std::fesetround(savedMode);
+    return static_cast<int>(pixels);
+}
+
+} // namespace
+
+int MmToPrinterX(const PrinterCanvas &canvas, double mm)
+{
+    return toPrinter(mm, canvas.pixelsPerInchX(), canvas.physicalOffsetX());
+}
+
+int MmToPrinterY(const PrinterCanvas &canvas, double mm)
+{
+    return toPrinter(mm, canvas.pixelsPerInchY(), canvas.physicalOffsetY());
+}
+
+void SetupPrinterFont(PrinterCanvas &canvas)
+{
+    canvas.setFont(QStringLiteral("Courier New"), 14, true, canvas.pixelsPerInchY());
+}

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wheel manager: importing wheel text files and removing wheels, through the window.
+#include "LineView.h"
+#include "TLotto.h"
+#include "TestProgram.h"
+#include "Unit1.h"
+#include "WheelComponents.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+const std::vector<std::pair<QString, QStringList>> Wheels = {
+    {QStringLiteral("wheel-a-10"), {QStringLiteral("1 2 3 4 5 6")}},
+    {QStringLiteral("Wheel-B-12"), {QStringLiteral("1 2 3 4 5 6")}},
+    {QStringLiteral("Wheel-C-6"), {QStringLiteral("1 2 3 4 5 6")}},
+};
+
+QStringList listed(const QComboBox *box)
+{
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i);
+    return names;
+}
+
+QStringList messages()
+{
+    QStringList texts;
+    for (const auto &shown : MessageBox::takeShown())
+        texts << shown.text;
+    return texts;
+}
+
+void selectWheels(TForm1 &form, const QStringList &names)
+{
+    for (int row = 0; row < form.LWheels->count(); ++row)
+        form.LWheels->item(row)->setSelected(names.contains(form.LWheels->item(row)->text()));
+}
+
+QStringList recordsOf(TForm1 &form, const QString &name)
+{
+    QStringList records;
+    form.TinyTable1->useConnectionSettings();
+    form.TinyTable1->setTableName(name);
+    form.TinyTable1->open();
+    form.TinyTable1->first();
+    for (std::int64_t i = 0; i < form.TinyTable1->recordCount(); ++i) {
+        records << form.TinyTable1->fieldText();
+        form.TinyTable1->next();
+    }
+    form.TinyTable1->close();
+    return records;
+}
+} // namespace
+
+class tst_WheelManager : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void importsSeveralFilesAtOnce();
+    void importThatFailsLeavesNoWheelAndStops();
+    void importOfExistingWheelKeepsTheChoice();
+    void removalWithNothingSelected();
+    void removalAnsweredNoAndYes();
+};
+
+void tst_WheelManager::importsSeveralFilesAtOnce()
+{
+    TestProgram program(Wheels);
+    TForm1 form(program.context());
+    program.writeFile(QStringLiteral("Wheel-A-10.txt"), "9 9 9\r\n");
+    program.writeFile(QStringLiteral("Wheel-D-8.new.txt"), "1 2 3 4 5 6\r\n\r\n2 3 4 5 6 7\n3 4 5 6 7 8\r");
+    program.writeFile(QStringLiteral("Wheel-E-7.txt"), "");
+    FileDialog::instance()->setNextFileNames({program.path(QStringLiteral("Wheel-A-10.txt")),
+                                             program.path(QStringLiteral("Wheel-D-8.new.txt")),
+                                             program.path(QStringLiteral("Wheel-E-7.txt"))});
+    form.SpeedButton1->click();
+    QCOMPARE(FileDialog::instance()->lastDirectory(), form.ProgramFolder);
+    QCOMPARE(messages(), QStringList{QStringLiteral("Wheel Wheel-A-10 already exists!")});
+    QCOMPARE(listed(form.CBWheels),
+             QStringList({"wheel-a-10", "Wheel-B-12", "Wheel-C-6", "Wheel-D-8", "Wheel-E-7"}));
+    QCOMPARE(form.LWheels->count(), 5);
+    QCOMPARE(recordsOf(form, QStringLiteral("Wheel-D-8")),
+             QStringList({"1 2 3 4 5 6", "", "2 3 4 5 6 7", "3 4 5 6 7 8"}));
+    QCOMPARE(recordsOf(form, QStringLiteral("Wheel-E-7")), QStringList());
+    QCOMPARE(recordsOf(form, QStringLiteral("wheel-a-10")), QStringList{QStringLiteral("1 2 3 4 5 6")});
+    // The memo shows the lines of the last file read.
+    QCOMPARE(form.MWheels->lineCount(), 0);
+}
+
+void tst_WheelManager::importThatFailsLeavesNoWheelAndStops()
+{
+    TestProgram program(Wheels);
+    TForm1 form(program.context());
+    program.writeFile(QStringLiteral("Wheel-F-6.txt"), "1 2 3 4 5 6\r\n");
+    program.writeFile(QStringLiteral(".hidden.txt"), "1 2 3 4 5 6\r\n");
+    program.writeFile(QStringLiteral("Wheel-G-6.txt"), "1 2 3 4 5 6\r\n");
+    FileDialog::instance()->setNextFileNames({program.path(QStringLiteral("Wheel-F-6.txt")),
+                                             program.path(QStringLiteral(".hidden.txt")),
+                                             program.path(QStringLiteral("Wheel-G-6.txt"))});
+    form.SpeedButton1->click();
+    const QStringList shown = messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(QStringLiteral(".hidden.txt")), qPrintable(shown[0]));
+    // The wheel of the earlier file stays; the later file is not looked at.
+    QCOMPARE(listed(form.CBWheels), QStringList({"wheel-a-10", "Wheel-B-12", "Wheel-C-6", "Wheel-F-6"}));
+
+    // A file that cannot be read stops the import the same way.
+    FileDialog::instance()->setNextFileNames({program.path(QStringLiteral("No-Such-6.txt"))});
+    form.SpeedButton1->click();
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(form.CBWheels->count(), 4);
+}
+
+void tst_WheelManager::importOfExistingWheelKeepsTheChoice()
+{
+    TestProgram program(Wheels);
+    TForm1 form(program.context());
+    form.CBWheels->setCurrentIndex(2);
+    Q_EMIT form.CBWheels->activated(2);
+    form.Lotto1->Numbers(7)->NumberClick();
+    program.writeFile(QStringLiteral("WHEEL-B-12.txt"), "1 2 3\r\n");
+    FileDialog::instance()->setNextFileNames({program.path(QStringLiteral("WHEEL-B-12.txt"))});
+    form.SpeedButton1->click();
+    QCOMPARE(messages(), QStringList{QStringLiteral("Wheel WHEEL-B-12 already exists!")});
+    QCOMPARE(form.CBWheels->currentText(), QStringLiteral("Wheel-C-6"));
+    QCOMPARE(form.Lotto1->SelectedCount(), 1);
+    QCOMPARE(form.MWheels->toStringList(), QStringList{QStringLiteral("1 2 3")});
+}
+
+void tst_WheelManager::removalWithNothingSelected()
+{
+    TestProgram program(Wheels);
+    TForm1 form(program.context());
+    form.CBWheels->setCurrentIndex(2);
+    Q_EMIT form.CBWheels->activated(2);
+    form.Lotto1->Numbers(7)->NumberClick();
+    form.SpeedButton2->click();
+    QCOMPARE(messages(), QStringList{QStringLiteral("No Wheel(s) selected to be deleted")});
+    QCOMPARE(form.CBWheels->count(), 3);
+    QCOMPARE(form.CBWheels->currentIndex(), -1);
+    QCOMPARE(form.Lotto1->SelectedCount(), 0);
+}
+
+void tst_WheelManager::removalAnsweredNoAndYes()
+{
+    TestProgram program(Wheels);
+    TForm1 form(program.context());
+    selectWheels(form, {QStringLiteral("wheel-a-10"), QStringLiteral("Wheel-C-6")});
+    MessageBox::setNextAnswer(QMessageBox::No);
+    form.SpeedButton2->click();
+    const auto asked = MessageBox::takeShown();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, MessageBox::Kind::Information);
+    QCOMPARE(asked[0].title, QStringLiteral("Information"));
+    QCOMPARE(asked[0].text, QStringLiteral("The following Wheel(s) will be deleted: \r\rwheel-a-10\rWheel-C-6\r"));
+    QCOMPARE(form.CBWheels->count(), 3);
+
+    selectWheels(form, {QStringLiteral("wheel-a-10"), QStringLiteral("Wheel-C-6")});
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    form.SpeedButton2->click();
+    QCOMPARE(messages().size(), 1);
+    QCOMPARE(listed(form.CBWheels), QStringList{QStringLiteral("Wheel-B-12")});
+    QCOMPARE(form.LWheels->count(), 1);
+    QVERIFY(!form.TinyDatabase1->tableExists(QStringLiteral("Wheel-C-6")));
+}
+
+QTEST_MAIN(tst_WheelManager)
+#include "tst_WheelManager.moc"

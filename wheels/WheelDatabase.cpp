@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The connection to the encrypted wheel database: one file, one table per wheel.
+#include "WheelDatabase.h"
+
+#include "SqlStatement.h"
+#include "TessarayError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+// Marks a file as a wheel database ("TSRW"), so another encrypted database is not taken for one.
+constexpr std::int64_t ApplicationId = 0x54535257;
+constexpr int SchemaVersion = 1;
+
+QString native(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+QByteArray encodedName(const QString &fileName)
+{
+#ifdef Q_OS_WIN
+    return fileName.toUtf8();
+#else
+    return QFile::encodeName(fileName);
+#endif
+}
+
+// Keys the freshly opened file and fixes the page size the store is written with.
+int applyKey(sqlite3 *db, const QByteArray &password)
+{
+    int rc = sqlite3_key_v2(db, "main", password.constData(), int(password.size()));
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+    static_assert(WheelDatabase::CipherPageSize == 4096);
+    return rc;
+}
+
+// Catalog changes outside a transaction still land whole or not at all.
+class Savepoint {
+public:
+    Savepoint(sqlite3 *db, const QString &fileName) : m_db(db), m_fileName(fileName)
+    {
+        SqlStatement::exec(m_db, "SAVEPOINT wheel_change", m_fileName);
+    }
+    ~Savepoint()
+    {
+        if (!m_released)
+            sqlite3_exec(m_db, "ROLLBACK TO wheel_change; RELEASE wheel_change", nullptr, nullptr, nullptr);
+    }
+    void release()
+    {
+        SqlStatement::exec(m_db, "RELEASE wheel_change", m_fileName);
+        m_released = true;
+    }
+
+private:
+    sqlite3 *m_db;
+    const QString &m_fileName;
+    bool m_released = false;
+};
+
+} // namespace
+
+WheelDatabase::~WheelDatabase()
+{
+    setConnected(false);
+    m_password.fill('\0');
+}
+
+void WheelDatabase::setDatabaseName(const QString &fileName)
+{
+    if (connected())
+        throw TessarayError(QStringLiteral("The wheel database is open; close it before naming another file."));
+    m_fileName = fileName;
+}
+
+void WheelDatabase::setPassword(const QByteArray &password)
+{
+    if (connected())
+        throw TessarayError(QStringLiteral("The wheel database is open; close it before changing its password."));
+    m_password.fill('\0');
+    m_password = password;
+}
+
+void WheelDatabase::setPassword(const QString &password)
+{
+    setPassword(password.toUtf8());
+}
+
+void WheelDatabase::setConnected(bool connect)
+{
+    if (!connect) {
+        if (m_db) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
+        }
+        return;
+    }
+    if (m_db)
+        return;
+    if (m_fileName.isEmpty())
+        throw TessarayError(QStringLiteral("No wheel database file is named."));
+    const QFileInfo info(m_fileName);
+    if (!info.exists())
+        throw TessarayError(QStringLiteral("The wheel database \"%1\" does not exist.").arg(native(m_fileName)));
+    if (info.isDir())
+        throw TessarayError(QStringLiteral("\"%1\" is not a wheel database: it is a folder.").arg(native(m_fileName)));
+    if (info.size() == 0)
+        throw TessarayError(
+            QStringLiteral("The file \"%1\" is not a wheel database: it is empty.").arg(native(m_fileName)));
+    if (m_password.isEmpty())
+        throw TessarayError(
+            QStringLiteral("The wheel database \"%1\" cannot be opened without its password.").arg(native(m_fileName)));
+
+    // Read and write, never create: a missing file is an error, not a new empty store.
+    int rc = sqlite3_open_v2(encodedName(m_fileName).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = applyKey(m_db, m_password);
+    // The key is only tried on the first read; a wrong one shows here and nowhere later.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        failOpening(rc);
+
+    try {
+        SqlStatement identity(m_db, "PRAGMA application_id", m_fileName);
+        const std::int64_t applicationId = identity.step() ? identity.columnInt64(0) : 0;
+        if (applicationId != ApplicationId)
+            throw TessarayError(QStringLiteral("The file \"%1\" is not a wheel database: it is an encrypted "
+                                               "database of another kind.")
+                                    .arg(native(m_fileName)));
+        SqlStatement version(m_db, "PRAGMA user_version", m_fileName);
+        if ((version.step() ? version.columnInt64(0) : 0) > SchemaVersion)
+            throw TessarayError(QStringLiteral("The wheel database \"%1\" was made by a newer version of "
+                                               "Tessaray.")
+                                    .arg(native(m_fileName)));
+    } catch (...) {
+        setConnected(false);
+        throw;
+    }
+}
+
+void WheelDatabase::failOpening(int rc)
+{
+    const QString reason = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+    setConnected(false);
+    const QString name = native(m_fileName);
+    if (rc != SQLITE_NOTADB)
+        throw TessarayError(QStringLiteral("The wheel database \"%1\" cannot be opened: %2.").arg(name, reason));
+
+    // The library says the same for a wrong password and for a file that is no database of its kind.
+    // What the file looks like from outside separates the cases it can tell apart.
+    QFile file(m_fileName);
+    QByteArray head;
+    if (file.open(QIODevice::ReadOnly))
+        head = file.read(16);
+    if (head == QByteArray("SQLite format 3\0", 16))
+        throw TessarayError(
+            QStringLiteral("The file \"%1\" is not a wheel database: it is a database without encryption.").arg(name));
+    if (file.size() % CipherPageSize != 0)
+        throw TessarayError(QStringLiteral("The file \"%1\" is not a wheel database.").arg(name));
+    throw TessarayError(
+        QStringLiteral("The password does not open the wheel database \"%1\" (or the file is not a wheel "
+                       "database).")
+            .arg(name));
+}
+
+sqlite3 *WheelDatabase::handle() const
+{
+    if (!m_db)
+        failNotConnected();
+    return m_db;
+}
+
+void WheelDatabase::failNotConnected() const
+{
+    throw TessarayError(QStringLiteral("The wheel database \"%1\" is not open.").arg(native(m_fileName)));
+}
+
+std::string WheelDatabase::tableSqlName(std::int64_t id)
+{
+    std::string name("w");
+    name += std::to_string(id);
+    return name;
+}
+
+QString WheelDatabase::nameKey(const QString &name)
+{
+    // Composed form first, so an accented letter typed either way is the same letter.
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+QStringList WheelDatabase::tableNames() const
+{
+    SqlStatement list(handle(), "SELECT name FROM wheel_catalog ORDER BY id", m_fileName);
+    QStringList names;
+    while (list.step())
+        names.append(list.columnText(0));
+    return names;
+}
+
+std::optional<WheelDatabase::TableInfo> WheelDatabase::findTable(const QString &name) const
+{
+    SqlStatement find(handle(), "SELECT id, field_size FROM wheel_catalog WHERE name_key = ?", m_fileName);
+    find.bindText(1, nameKey(name));
+    if (!find.step())
+        return std::nullopt;
+    return TableInfo{find.columnInt64(0), int(find.columnInt64(1))};
+}
+
+bool WheelDatabase::tableExists(const QString &name) const
+{
+    return findTable(name).has_value();
+}
+
+void WheelDatabase::createTable(const QString &name, const WheelFieldList &fields)
+{
+    sqlite3 *db = handle();
+    if (name.isEmpty())
+        throw TessarayError(QStringLiteral("A wheel needs a name."));
+    if (fields.size() != 1 || fields[0].type != WheelField::Type::Text || fields[0].size < 1)
+        throw TessarayError(QStringLiteral("A wheel holds exactly one text field of at least one character."));
+    if (tableExists(name))
+        throw TessarayError(QStringLiteral("A wheel named \"%1\" already exists.").arg(name));
+
+    Savepoint change(db, m_fileName);
+    SqlStatement insert(db, "INSERT INTO wheel_catalog (name, name_key, field_name, field_size) VALUES (?, ?, ?, ?)",
+                        m_fileName);
+    insert.bindText(1, name);
+    insert.bindText(2, nameKey(name));
+    insert.bindText(3, fields[0].name);
+    insert.bindInt64(4, fields[0].size);
+    insert.run();
+    const std::string sql = "CREATE TABLE " + tableSqlName(sqlite3_last_insert_rowid(db)) + " (line TEXT)";
+    SqlStatement::exec(db, sql, m_fileName);
+    change.release();
+}
+
+void WheelDatabase::deleteTable(const QString &name)
+{
+    sqlite3 *db = handle();
+    const std::optional<TableInfo> table = findTable(name);
+    if (!table)
+        throw TessarayError(QStringLiteral("There is no wheel named \"%1\".").arg(name));
+
+    Savepoint change(db, m_fileName);
+    SqlStatement::exec(db, "DROP TABLE " + tableSqlName(table->id), m_fileName);
+    SqlStatement remove(db, "DELETE FROM wheel_catalog WHERE id = ?", m_fileName);
+    remove.bindInt64(1, table->id);
+    remove.run();
+    change.release();
+}
+
+void WheelDatabase::beginTransaction()
+{
+    if (inTransaction())
+        throw TessarayError(QStringLiteral("A change of the wheel database is already under way."));
+    SqlStatement::exec(handle(), "BEGIN IMMEDIATE", m_fileName);
+}
+
+void WheelDatabase::commit()
+{
+    SqlStatement::exec(handle(), "COMMIT", m_fileName);
+}
+
+void WheelDatabase::rollback()
+{
+    if (inTransaction())
+        SqlStatement::exec(m_db, "ROLLBACK", m_fileName);
+}
+
+bool WheelDatabase::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+void WheelDatabase::createEmptyFile(const QString &fileName, const QByteArray &password)
+{
+    if (QFileInfo::exists(fileName))
+        throw TessarayError::cannotCreate(fileName, QStringLiteral("The file already exists."));
+    if (password.isEmpty())
+        throw TessarayError::cannotCreate(fileName, QStringLiteral("A wheel database needs a password."));
+    sqlite3 *db = nullptr;
+    int rc =
+        sqlite3_open_v2(encodedName(fileName).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = applyKey(db, password);
+    try {
+        if (rc != SQLITE_OK)
+            SqlStatement::fail(db, fileName);
+        SqlStatement::exec(db, std::string("PRAGMA application_id = ").append(std::to_string(ApplicationId)), fileName);
+        SqlStatement::exec(db, std::string("PRAGMA user_version = ").append(std::to_string(SchemaVersion)), fileName);
+        SqlStatement::exec(db,
+                           "CREATE TABLE wheel_catalog ("
+                           " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " name TEXT NOT NULL,"
+                           " name_key TEXT NOT NULL UNIQUE,"
+                           " field_name TEXT NOT NULL,"
+                           " field_size INTEGER NOT NULL)",
+                           fileName);
+    } catch (const TessarayError &error) {
+        sqlite3_close_v2(db);
+        QFile::remove(fileName);
+        throw TessarayError::cannotCreate(fileName, error.text());
+    }
+    if (sqlite3_close_v2(db) != SQLITE_OK) {
+        QFile::remove(fileName);
+        throw TessarayError::cannotCreate(fileName, QStringLiteral("The database could not be closed."));
+    }
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The connection to the encrypted wheel database: one file, one table per wheel.
+#pragma once
+
+#include "WheelField.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+// The file holds a catalog of wheels (name, case-folded name, field definition) and one SQL table per
+// wheel whose SQL name is made from the wheel's catalog number alone, so a wheel name never becomes SQL
+// text. Wheels are listed in the order they were created.
+class WheelDatabase {
+public:
+    // Every store is written with these pages, whatever the library's default, so the file format stays
+    // the same across library versions and a large wheel is written in few, large pages.
+    static constexpr int CipherPageSize = 4096;
+
+    WheelDatabase() = default;
+    ~WheelDatabase();
+    WheelDatabase(const WheelDatabase &) = delete;
+    WheelDatabase &operator=(const WheelDatabase &) = delete;
+
+    // Both are given before connecting; changing them on an open connection is refused.
+    void setDatabaseName(const QString &fileName);
+    const QString &databaseName() const { return m_fileName; }
+    void setPassword(const QByteArray &password);
+    void setPassword(const QString &password);
+
+    // Opening needs an existing wheel database and its password; the file is never created here.
+    // Closing a closed connection does nothing.
+    void setConnected(bool connect);
+    bool connected() const { return m_db != nullptr; }
+
+    // Wheel names in creation order.
+    QStringList tableNames() const;
+    // Names are compared without regard to letter case, for every alphabet.
+    bool tableExists(const QString &name) const;
+    // The store keeps one text field a wheel; fields gives its name and size.
+    void createTable(const QString &name, const WheelFieldList &fields);
+    void deleteTable(const QString &name);
+
+    // One transaction at a time; see WheelTransaction for the scoped form.
+    void beginTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Makes a new, empty wheel database. Only the database builder and tests use it: the program
+    // itself never creates the file. Refuses to overwrite an existing file.
+    static void createEmptyFile(const QString &fileName, const QByteArray &password);
+
+    // The key under which a wheel name is looked up: the same for names that differ only in case.
+    static QString nameKey(const QString &name);
+
+private:
+    friend class WheelTable;
+
+    struct TableInfo {
+        std::int64_t id = 0;
+        int fieldSize = 0;
+    };
+
+    // The SQL name of a wheel's table: its catalog number, never its name.
+    static std::string tableSqlName(std::int64_t id);
+    sqlite3 *handle() const;
+    std::optional<TableInfo> findTable(const QString &name) const;
+    bool passwordIs(const QByteArray &password) const { return password == m_password; }
+    [[noreturn]] void failNotConnected() const;
+    [[noreturn]] void failOpening(int rc);
+
+    sqlite3 *m_db = nullptr;
+    QString m_fileName;
+    QByteArray m_password;
+};

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Turns one wheel text file into a new wheel of the wheel database, whole or not at all.
+#pragma once
+
+#include "LineList.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class WheelDatabase;
+class WheelTable;
+
+class WheelImporter {
+public:
+    enum class Outcome {
+        Created,       // the wheel is stored with every line of the file
+        AlreadyExists, // a wheel of that name (in any letter case) was there; nothing was stored
+        Cancelled,     // the progress callback asked to stop; nothing was stored
+    };
+    struct Result {
+        QString wheelName;
+        Outcome outcome = Outcome::Created;
+        std::int64_t recordCount = 0;
+    };
+    // Called before the first line, every ProgressInterval lines and after the last; false stops the import.
+    using Progress = std::function<bool(std::int64_t done, std::int64_t total)>;
+    static constexpr std::int64_t ProgressInterval = 4096;
+
+    // The cursor is the one the wheel is filled through; it is closed again whatever happens.
+    WheelImporter(WheelDatabase &database, WheelTable &table);
+
+    // Reads the file into lines (replacing their content, and before anything else can fail, so the caller
+    // can show them even when the wheel is not stored), then stores them as importLines does.
+    Result importFile(const QString &fileName, LineList &lines, const Progress &progress = {});
+    // Stores lines as the wheel named by fileName, in one transaction: on any error nothing of the wheel
+    // remains and the error names the file and the reason.
+    Result importLines(const QString &fileName, const LineList &lines, const Progress &progress = {});
+
+    // The lines of a wheel text file, one byte a character; CR LF, LF and CR all end a line.
+    static LineList readWheelFile(const QString &fileName);
+    // The file name without its folder, up to its first "."; an empty result is refused.
+    static QString wheelNameFor(const QString &fileName);
+    // "Wheel " + name + " already exists!"
+    static QString alreadyExistsMessage(const QString &wheelName);
+
+private:
+    WheelDatabase &m_database;
+    WheelTable &m_table;
+};

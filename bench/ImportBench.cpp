@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the import of a wheel of a million lines against bare inserts into the same kind of store.
+#include "BenchProcess.h"
 #include "BenchWheelStore.h"
 #include "TextFile.h"
 #include "WheelDatabase.h"
@@ -11,9 +12,6 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,13 +21,6 @@ namespace {
 
 constexpr std::int64_t LineCount = 1000000;
 const QByteArray Password("bench-password-20chr");
-
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 void check(int rc, sqlite3 *db, const char *what)
 {
@@ -81,36 +72,6 @@ BareTimes bareInsert(const QString &textFile, const QString &storeFile)
     return times;
 }
 
-// Runs one phase in a child process, so that each phase's peak memory is its own. The phase writes
-// its figures (milliseconds and counts) into the array; its peak memory is added as the last figure.
-template <typename Phase> std::vector<long long> inChild(Phase &&phase, size_t figures)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        std::exit(1);
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        std::vector<long long> values = phase();
-        values.push_back(peakKilobytes());
-        const ssize_t size = ssize_t(values.size() * sizeof(long long));
-        _exit(write(channel[1], values.data(), size_t(size)) == size ? 0 : 1);
-    }
-    close(channel[1]);
-    std::vector<long long> values(figures + 1);
-    const ssize_t size = ssize_t(values.size() * sizeof(long long));
-    const bool complete = read(channel[0], values.data(), size_t(size)) == size;
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "a benchmark phase failed\n");
-        std::exit(1);
-    }
-    return values;
-}
-
 } // namespace
 
 int main()
@@ -123,14 +84,14 @@ int main()
     std::printf("wheel text file: %lld lines, N = 30, %lld bytes\n", static_cast<long long>(LineCount),
                 static_cast<long long>(QFile(textFile).size()));
 
-    const std::vector<long long> bare = inChild(
+    const std::vector<long long> bare = BenchProcess::inChild(
         [&] {
             const BareTimes times = bareInsert(textFile, dir.filePath(QStringLiteral("bare")));
             return std::vector<long long>{times.readMs, times.insertMs};
         },
         2);
 
-    const std::vector<long long> import = inChild(
+    const std::vector<long long> import = BenchProcess::inChild(
         [&] {
             const QString storeFile = dir.filePath(QStringLiteral("Kelmora"));
             WheelDatabase::createEmptyFile(storeFile, Password);

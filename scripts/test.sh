@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the packages, builds Tessaray with its tests, runs the whole suite headless, then the
+# Windows settings store's cases under wine. SANITIZE=1 builds with AddressSanitizer and UBSan.
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${BUILD_DIR:-$repo/build-test}"
+
+bash "$repo/scripts/setup-debian.sh"
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${SANITIZE:-0}" = 1 ]; then
+    options+=(-DTESSARAY_SANITIZE=ON)
+fi
+cmake -S "$repo" -B "$build" "${options[@]}"
+cmake --build "$build" -j"$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+if [ "${SKIP_WINE:-0}" != 1 ]; then
+    bash "$repo/scripts/test-windows-settings.sh"
+fi

@@ -22,6 +22,7 @@
 #include "WheelComponents.h"
 #include "WheelExpansion.h"
 #include "WheelImporter.h"
+#include "WheelRemoval.h"
 #include "StoredSettings.h"
 
 #include <QAction>
@@ -727,20 +728,13 @@ void TForm1::RemoveWheel()
     for (int row = 0; row < LWheels->count(); ++row)
         if (LWheels->item(row)->isSelected())
             selected.append(LWheels->item(row)->text());
-    QString collected = QStringLiteral("\r");
-    for (const QString &name : selected)
-        collected += name + u'\r';
     if (selected.isEmpty()) {
-        MessageBox::message(this, QStringLiteral("No Wheel(s) selected to be deleted"));
+        MessageBox::message(this, WheelRemoval::nothingSelectedMessage());
         return;
     }
-    const auto answer = MessageBox::informationYesNo(
-        this, QStringLiteral("The following Wheel(s) will be deleted: ") + u'\r' + collected);
-    if (answer != QMessageBox::Yes)
+    if (MessageBox::informationYesNo(this, WheelRemoval::confirmationText(selected)) != QMessageBox::Yes)
         return;
-    for (const QString &name : selected)
-        if (TinyDatabase1->tableExists(name))
-            TinyDatabase1->deleteTable(name);
+    WheelRemoval::removeWheels(*TinyDatabase1, selected);
     for (int row = LWheels->count() - 1; row >= 0; --row)
         if (LWheels->item(row)->isSelected())
             delete LWheels->takeItem(row);

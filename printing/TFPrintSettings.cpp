@@ -2,6 +2,8 @@
 // The print settings dialog.
 #include "TFPrintSettings.h"
 
+#include "UrlOpener.h"
+
 #include "RadioGroup.h"
 #include "Registry.h"
 #include "StepSpinBox.h"
@@ -11,7 +13,6 @@
 #include <TessarayError.h>
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,8 +64,7 @@ int nearestItem(int stored, int itemCount)
 } // namespace
 
 TFPrintSettings::TFPrintSettings(std::string storePath, QString ticketMail, QWidget *parent)
-    : QDialog(parent), m_storePath(std::move(storePath)), m_ticketMail(std::move(ticketMail)),
-      m_openUrl([](const QUrl &url) { QDesktopServices::openUrl(url); })
+    : QDialog(parent), m_storePath(std::move(storePath)), m_ticketMail(std::move(ticketMail))
 {
     setObjectName(QStringLiteral("FPrintSettings"));
     setWindowTitle(tr("Print Settings"));
@@ -287,13 +287,8 @@ QString TFPrintSettings::mailLink(const QString &ticketMail)
                           "we use in our country. %0D%0A%0D%0AKind Regards,");
 }
 
-void TFPrintSettings::setUrlOpener(std::function<void(const QUrl &)> opener)
-{
-    m_openUrl = std::move(opener);
-}
-
 void TFPrintSettings::BMailUsClick()
 {
-    // Tolerant parsing keeps the encoded line breaks as they are and only encodes the blanks.
-    m_openUrl(QUrl(mailLink(m_ticketMail), QUrl::TolerantMode));
+    // The link is handed over as it is: its line breaks are already encoded.
+    UrlOpener::open(mailLink(m_ticketMail));
 }

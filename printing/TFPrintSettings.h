@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QUrl>
 
 #include <functional>
 #include <string>
@@ -31,8 +30,6 @@ public:
 
     // The ticket-request mail link for that address, exactly as the mail program is given it.
     static QString mailLink(const QString &ticketMail);
-    // Where BMailUs hands the link; the system's mail program unless a test says otherwise.
-    void setUrlOpener(std::function<void(const QUrl &)> opener);
 
     QTabWidget *PCCountry;
     QWidget *TBelgium;
@@ -82,7 +79,6 @@ private:
 
     std::string m_storePath;
     QString m_ticketMail;
-    std::function<void(const QUrl &)> m_openUrl;
 };
 
 // The dialog opened last, if it is still open.

@@ -6,6 +6,7 @@
 #include <RadioGroup.h>
 #include <StepSpinBox.h>
 #include <TFPrintSettings.h>
+#include <UrlOpener.h>
 
 #include <QCheckBox>
 #include <QFile>
@@ -351,14 +352,16 @@ void tst_TFPrintSettings::mailLink()
     QCOMPARE(TFPrintSettings::mailLink(QStringLiteral("tickets@example.com")), expected);
 
     TFPrintSettings dialog(m_store->path(), QStringLiteral("tickets@example.com"));
-    QList<QUrl> opened;
-    dialog.setUrlOpener([&](const QUrl &url) { opened.append(url); });
+    UrlOpener::setTestMode(true);
     dialog.PCCountry->setCurrentWidget(dialog.TYourCountry);
     dialog.show();
     QTest::mouseClick(dialog.BMailUs, Qt::LeftButton);
 
+    const QStringList opened = UrlOpener::takeOpened();
     QCOMPARE(opened.size(), 1);
-    const QUrl &url = opened.first();
+    QCOMPARE(opened.first(), expected);
+    // What the desktop is handed: the encoded line breaks stay as they are; only the blanks are encoded.
+    const QUrl url(opened.first(), QUrl::TolerantMode);
     QVERIFY(url.isValid());
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
     QCOMPARE(url.path(), QStringLiteral("tickets@example.com"));

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Play files: twelve combinations a file, the slot restarting in every file, each file whole.
+#include "EvfExport.h"
+#include "LineListModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+LineList combinations(int count)
+{
+    LineList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("%1 %2 %3").arg(i).arg(i + 1).arg(i + 2));
+    return lines;
+}
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The bytes of a file holding combinations first..last of combinations().
+QByteArray expectedFile(int first, int last)
+{
+    QByteArray bytes;
+    for (int i = first; i <= last; ++i) {
+        const int slot = i - first + 1;
+        for (int n : {i, i + 1, i + 2})
+            bytes += QByteArray::number(slot) + '-' + QByteArray::number(n) + "\r\n";
+    }
+    return bytes;
+}
+} // namespace
+
+class tst_EvfExport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesTwelveCombinationsAFile_data();
+    void writesTwelveCombinationsAFile();
+    void copiesTokensAsTheyStand();
+    void stopsAtAFileThatCannotBeWritten();
+};
+
+void tst_EvfExport::writesTwelveCombinationsAFile_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("files");
+    QTest::addRow("none") << 0 << 1;
+    QTest::addRow("one") << 1 << 1;
+    QTest::addRow("twelve") << 12 << 1;
+    QTest::addRow("thirteen") << 13 << 2;
+    QTest::addRow("twenty-four") << 24 << 2;
+}
+
+void tst_EvfExport::writesTwelveCombinationsAFile()
+{
+    QFETCH(int, count);
+    QFETCH(int, files);
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("week"));
+    // A file of an earlier, longer export stays where it is.
+    QFile old(dir.filePath(QStringLiteral("week3.evf")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("older");
+    old.close();
+
+    LineListModel buffer;
+    buffer.append(QStringLiteral("left over"));
+    QCOMPARE(EvfExport::exportFiles(combinations(count), base, buffer), files);
+    for (int k = 1; k <= files; ++k) {
+        const int first = (k - 1) * 12 + 1;
+        QCOMPARE(fileBytes(EvfExport::fileName(base, k)), expectedFile(first, qMin(count, first + 11)));
+    }
+    QCOMPARE(fileBytes(EvfExport::fileName(base, files + 1)),
+             files + 1 == 3 ? QByteArray("older") : QByteArray("<missing>"));
+    // The buffer holds the last file's lines.
+    QCOMPARE(buffer.lines().count(), 3 * (count - (files - 1) * 12));
+    if (count == 13)
+        QCOMPARE(buffer.lines().line(0), QStringLiteral("1-13"));
+    QCOMPARE(EvfExport::fileName(QStringLiteral("a.evf"), 2), QStringLiteral("a.evf2.evf"));
+}
+
+void tst_EvfExport::copiesTokensAsTheyStand()
+{
+    QTemporaryDir dir;
+    LineList lines;
+    lines.append(QStringLiteral("7 8 9 10 11 12 13 14 15"));
+    lines.append(QStringLiteral("1  2 "));
+    LineListModel buffer;
+    EvfExport::exportFiles(lines, dir.filePath(QStringLiteral("x")), buffer);
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("x1.evf"))),
+             QByteArray("1-7\r\n1-8\r\n1-9\r\n1-10\r\n1-11\r\n1-12\r\n1-13\r\n1-14\r\n1-15\r\n"
+                        "2-1\r\n2-\r\n2-2\r\n2-\r\n"));
+}
+
+void tst_EvfExport::stopsAtAFileThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    // File 2's name is taken by a folder: file 1 is written, file 2 stops the export.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x2.evf")));
+    LineListModel buffer;
+    try {
+        EvfExport::exportFiles(combinations(30), dir.filePath(QStringLiteral("x")), buffer);
+        QFAIL("the export went on past a file that cannot be written");
+    } catch (const std::exception &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("x2.evf")), error.what());
+    }
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("x1.evf"))), expectedFile(1, 12));
+    QCOMPARE(fileBytes(dir.filePath(QStringLiteral("x3.evf"))), QByteArray("<missing>"));
+    QCOMPARE(buffer.lines().line(0), QStringLiteral("1-13")); // the batch that failed
+}
+
+QTEST_GUILESS_MAIN(tst_EvfExport)
+#include "tst_EvfExport.moc"

@@ -188,8 +188,10 @@ void TLottoNumber::keyPressEvent(QKeyEvent *event)
 
 bool TLottoNumber::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click on the number counts as a click on its box.
-    if (watched == m_label && m_label->isEnabled()) {
+    // A click on the number counts as a click on its box. Only mouse events are looked at: the label
+    // also sends events while it is being destroyed, when it must not be taken for a label any more.
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (mouse && watched == m_label && m_label->isEnabled()) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             m_pressed = mouse->button() == Qt::LeftButton;

@@ -24,13 +24,10 @@ QString native(const QString &fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
+// SQLite takes file names in UTF-8 on every system (Qt's 8-bit file names are UTF-8 too off Windows).
 QByteArray encodedName(const QString &fileName)
 {
-#ifdef Q_OS_WIN
     return fileName.toUtf8();
-#else
-    return QFile::encodeName(fileName);
-#endif
 }
 
 // Keys the freshly opened file and fixes the page size the store is written with.

@@ -45,11 +45,10 @@ PlayslipPrinter::PlayslipPrinter(PrinterCanvas &canvas, const RunSettings &setti
 {
 }
 
-PlayslipPrinter::Outcome PlayslipPrinter::PrintForm(const LineList &lines, const TrimmedLinesSink &writeBack,
-                                                    const SlipDone &slipDone)
+PlayslipPrinter::Outcome PlayslipPrinter::PrintForm(const LineList &lines, const SlipDone &slipDone)
 {
     try {
-        return Print_BE_Enkelvoudig(lines, writeBack, slipDone);
+        return Print_BE_Enkelvoudig(lines, slipDone);
     } catch (...) {
         if (m_documentOpen) {
             m_documentOpen = false;
@@ -59,27 +58,12 @@ PlayslipPrinter::Outcome PlayslipPrinter::PrintForm(const LineList &lines, const
     }
 }
 
-PlayslipPrinter::Outcome PlayslipPrinter::Print_BE_Enkelvoudig(const LineList &lines, const TrimmedLinesSink &writeBack,
-                                                               const SlipDone &slipDone)
+PlayslipPrinter::Outcome PlayslipPrinter::Print_BE_Enkelvoudig(const LineList &lines, const SlipDone &slipDone)
 {
     if (!m_settings.knownTicket())
         return Outcome::UnknownTicket;
     if (lines.isEmpty())
         return Outcome::NothingToPrint;
-
-    // The results text keeps the trimmed lines; the lines below are trimmed again as they are read, so the
-    // run prints the same whatever the sink does with them.
-    if (writeBack) {
-        QList<TrimmedLine> changed;
-        for (qsizetype i = 0; i < lines.count(); ++i) {
-            const QString original = lines.line(i);
-            QString trimmed = trimLine(original);
-            if (trimmed.size() != original.size())
-                changed.append(TrimmedLine{i, std::move(trimmed)});
-        }
-        if (!changed.isEmpty())
-            writeBack(changed);
-    }
 
     int board = 1;
     int slipsDone = 0;

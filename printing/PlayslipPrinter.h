@@ -7,7 +7,6 @@
 
 #include <LineList.h>
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -25,14 +24,8 @@ public:
 
         bool knownTicket() const;
     };
-    struct TrimmedLine {
-        qsizetype index;
-        QString text;
-    };
     enum class Outcome { Printed, NothingToPrint, UnknownTicket, Cancelled };
 
-    // Receives, once and before anything is drawn, the results lines that had to be trimmed.
-    using TrimmedLinesSink = std::function<void(const QList<TrimmedLine> &)>;
     // Told after each finished slip; answering false stops the run there (the finished slips stay printed).
     using SlipDone = std::function<bool(int slipsDone)>;
 
@@ -48,10 +41,10 @@ public:
     // The run once the printer is chosen. An error stops it: the open document is aborted, so nothing of it is
     // printed and the printer is free for the next run, while the finished slips stay printed; then the error
     // goes on to the caller.
-    Outcome PrintForm(const LineList &lines, const TrimmedLinesSink &writeBack = {}, const SlipDone &slipDone = {});
+    // Each line is read as if trimmed; the caller trims the results text itself (LineList::trimAll).
+    Outcome PrintForm(const LineList &lines, const SlipDone &slipDone = {});
     // Lays every line out, a board each; begins and ends the documents. Leaves a document open only when it throws.
-    Outcome Print_BE_Enkelvoudig(const LineList &lines, const TrimmedLinesSink &writeBack = {},
-                                 const SlipDone &slipDone = {});
+    Outcome Print_BE_Enkelvoudig(const LineList &lines, const SlipDone &slipDone = {});
     // Marks the number on the board whose origin was set last; a number without a box is skipped.
     void PrintNumber_BE_Enkelvoudig(int number);
 

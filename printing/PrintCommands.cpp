@@ -15,26 +15,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 
-namespace {
-
-// Puts the trimmed lines back into the results view. Many at once are put back in one sweep: replacing lines
-// one by one moves the whole text behind each.
-void writeBack(LineView *results, const QList<PlayslipPrinter::TrimmedLine> &changed)
-{
-    constexpr qsizetype OneByOneLimit = 64;
-    if (changed.size() <= OneByOneLimit) {
-        for (const auto &line : changed)
-            results->replaceLine(line.index, line.text);
-        return;
-    }
-    QStringList lines = results->toStringList();
-    for (const auto &line : changed)
-        lines[line.index] = line.text;
-    results->setLines(lines);
-}
-
-} // namespace
-
 PrintCommands::PrintCommands(QWidget *parent, LineView *results, std::string storePath)
     : m_parent(parent), m_results(results), m_storePath(std::move(storePath)),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
@@ -121,10 +101,11 @@ PlayslipPrinter::Outcome PrintCommands::run(PrinterCanvas &canvas, int slipCount
         ~Finish() { run = nullptr; }
     } finish{m_currentRun};
 
-    LineView *results = m_results;
+    // The results text keeps its lines trimmed, as they are printed.
+    if (settings.knownTicket())
+        m_results->trimAll();
     const PlayslipPrinter::Outcome outcome = printer.PrintForm(
-        results->lines(),
-        [results](const QList<PlayslipPrinter::TrimmedLine> &changed) { writeBack(results, changed); },
+        m_results->lines(),
         [&progress](int slipsDone) {
             progress.setValue(slipsDone);
             return !progress.wasCanceled();

@@ -90,7 +90,7 @@ private Q_SLOTS:
     void unknownTicketPrintsNothing();
     void badPieceAbortsOpenSlip_data();
     void badPieceAbortsOpenSlip();
-    void linesTrimmedInPlace();
+    void untrimmedLinesPrintAsTrimmed();
     void stopAfterSlip();
     void settingsFromStore();
 };
@@ -277,12 +277,10 @@ void tst_PlayslipPrinter::unknownTicketPrintsNothing()
     QFETCH(QString, ticket);
 
     RecordingCanvas canvas;
-    bool trimmed = false;
-    const auto outcome = PlayslipPrinter(canvas, {ticket.toStdString(), SlipCalibration{}})
-                             .PrintForm(linesOf({" 1 2 3"}), [&](const auto &) { trimmed = true; });
+    const auto outcome =
+        PlayslipPrinter(canvas, {ticket.toStdString(), SlipCalibration{}}).PrintForm(linesOf({" 1 2 3"}));
     QCOMPARE(outcome, PlayslipPrinter::Outcome::UnknownTicket);
     QVERIFY(canvas.documents().isEmpty());
-    QVERIFY(!trimmed);
 }
 
 void tst_PlayslipPrinter::badPieceAbortsOpenSlip_data()
@@ -324,23 +322,12 @@ void tst_PlayslipPrinter::badPieceAbortsOpenSlip()
         QCOMPARE(slip.marks.size(), 12 * 2 + 2);
 }
 
-void tst_PlayslipPrinter::linesTrimmedInPlace()
+void tst_PlayslipPrinter::untrimmedLinesPrintAsTrimmed()
 {
-    LineList lines = linesOf({"  3 17 42 ", "\t5\r", "8", "\x01 9\x1f"});
-    QList<PlayslipPrinter::TrimmedLine> received;
-    int calls = 0;
+    // Lines with blanks and control characters at either end print as if trimmed.
+    const LineList lines = linesOf({"  3 17 42 ", "\t5\r", "8", "\x01 9\x1f"});
     RecordingCanvas canvas;
-    PlayslipPrinter(canvas, slipSettings()).PrintForm(lines, [&](const QList<PlayslipPrinter::TrimmedLine> &changed) {
-        ++calls;
-        received = changed;
-        // The run may be reading this very list: it must print the same after the lines are put back.
-        for (const auto &line : changed)
-            lines.replace(line.index, line.text);
-    });
-
-    QCOMPARE(calls, 1);
-    QCOMPARE(received.size(), 3);
-    QCOMPARE(lines.toStringList(), QStringList({"3 17 42", "5", "8", "9"}));
+    PlayslipPrinter(canvas, slipSettings()).PrintForm(lines);
     RecordingCanvas clean;
     PlayslipPrinter(clean, slipSettings()).PrintForm(linesOf({"3 17 42", "5", "8", "9"}));
     compareMarks(marksInMm(canvas, canvas.documents().first()), marksInMm(clean, clean.documents().first()));
@@ -351,7 +338,7 @@ void tst_PlayslipPrinter::stopAfterSlip()
     RecordingCanvas canvas;
     QList<int> told;
     const auto outcome =
-        PlayslipPrinter(canvas, slipSettings()).PrintForm(linesOf(repeated("1", 30)), {}, [&](int done) {
+        PlayslipPrinter(canvas, slipSettings()).PrintForm(linesOf(repeated("1", 30)), [&](int done) {
             told.append(done);
             return false;
         });

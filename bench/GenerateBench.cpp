@@ -26,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -85,6 +86,16 @@ std::vector<long long> expansionCore(const QString &storeFile)
     return {timer.elapsed(), lines, connectMs};
 }
 
+// The window's phases run on the offscreen platform, each in its own process.
+std::unique_ptr<QApplication> offscreenApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tessaray_bench_generate";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 AppContext benchContext(const QString &folder)
 {
     AppContext context;
@@ -97,11 +108,7 @@ AppContext benchContext(const QString &folder)
 // (c) The whole Generate command into the results view, under the offscreen platform.
 std::vector<long long> wholeCommand(const QString &folder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tessaray_bench_generate";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    const auto app = offscreenApplication();
     MessageBox::setTestMode(true);
     TForm1 form(benchContext(folder));
     form.show();
@@ -133,11 +140,7 @@ std::vector<long long> wholeCommand(const QString &folder)
 // (d) Importing the wheel text file through the window's wheel manager.
 std::vector<long long> importThroughWindow(const QString &folder, const QString &textFile)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tessaray_bench_generate";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    const auto app = offscreenApplication();
     MessageBox::setTestMode(true);
     FileDialog::instance()->setTestMode(true);
     TForm1 form(benchContext(folder));

@@ -29,6 +29,8 @@ std::int64_t WheelExpansion::run(WheelTable &table, const QString &databaseName,
     table.first();
 
     const std::int64_t records = table.recordCount();
+    // Most wheels hold 6 positions a line: at most 17 characters a combination.
+    results.reserveMore(qsizetype(records), 17);
     std::int64_t appended = 0;
     char line[MaxCombinationLineLength];
     for (std::int64_t record = 1; record <= records; ++record) {

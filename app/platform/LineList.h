@@ -17,6 +17,7 @@ public:
 
     qsizetype count() const { return qsizetype(m_starts.size()) - 1; }
     bool isEmpty() const { return count() == 0; }
+    qsizetype byteCount() const { return qsizetype(m_bytes.size()); }
 
     // Lines are kept as UTF-8.
     std::string_view utf8(qsizetype i) const

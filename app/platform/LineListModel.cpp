@@ -76,6 +76,11 @@ bool LineListModel::trimAll()
     return true;
 }
 
+void LineListModel::reserveMore(qsizetype lines, qsizetype bytesPerLine)
+{
+    m_lines.reserve(m_lines.count() + lines, m_lines.byteCount() + lines * bytesPerLine);
+}
+
 void LineListModel::publish()
 {
     m_publishQueued = false;

@@ -21,6 +21,8 @@ public:
     void setLines(const QStringList &lines);
     void replace(qsizetype i, const QString &line);
     void setLineList(LineList lines);
+    // Room for that many more lines of about that many bytes each, so a long run of appends moves nothing.
+    void reserveMore(qsizetype lines, qsizetype bytesPerLine);
     bool trimAll();
     // Tells attached views about lines appended since the last call. Runs by itself once the event
     // loop turns, so a long run of appends sends one notification, not one per line.

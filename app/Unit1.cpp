@@ -143,7 +143,8 @@ void TForm1::createActions()
     dxBarLargeOpen = makeAction("dxBarLargeOpen", tr("Open Selection"), IL::Open);
     dxBarSave = makeAction("dxBarSave", tr("&Save Selection..."), IL::Save, QKeySequence::Save);
     dxBarLargeSave = makeAction("dxBarLargeSave", tr("Save Selection"), IL::Save);
-    dxBarText = makeAction("dxBarText", tr("Save Results as &Text..."), IL::SaveText, QKeySequence::SaveAs);
+    dxBarText = makeAction("dxBarText", tr("Save Results as &Text..."), IL::SaveText,
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     dxBarpopupText = makeAction("dxBarpopupText", tr("Save as &Text..."), IL::SaveText);
     dxBarExport = makeAction("dxBarExport", tr("&Export Play Files..."), IL::Export,
                              QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -403,7 +404,7 @@ void TForm1::createWidgets()
     TeBWheels->setImageIndex(ImageList::ShowWheelManager);
     TeBWheels->setToolTip(tr("Show or hide the wheel manager"));
     TeBWheels->setAccessibleName(tr("Wheel manager"));
-    TeBWheels->setGeometry(StartWidth - 24, 2, 22, 22);
+    TeBWheels->setGeometry(StartWidth - 22 - 2, 2, 22, 22);
     TeBWheels->raise();
 
     dxStatus = statusBar();
@@ -520,6 +521,9 @@ void TForm1::showEvent(QShowEvent *event)
             setOuterHeight(m_requestedOuter.height());
             setOuterWidth(m_requestedOuter.width());
         }
+        // The button sits at the right edge of what the frame leaves inside the window.
+        const int frame = frameGeometry().width() - geometry().width();
+        TeBWheels->move(outerWidth() - frame - TeBWheels->width() - 2, TeBWheels->y());
     });
 }
 
@@ -663,8 +667,7 @@ void TForm1::CBWheelsChange()
         if (n < 1 || n > 60)
             throw TessarayError(tr("The wheel \"%1\" cannot be used: its count of numbers is %2, and the "
                                    "board has the numbers 1 to 60")
-                                    .arg(name)
-                                    .arg(n));
+                                    .arg(name, QString::number(n)));
     } catch (...) {
         // The wheel in force stays in force, and the list shows it again.
         const QSignalBlocker quiet(CBWheels);

@@ -47,14 +47,13 @@ std::int64_t WheelExpansion::run(WheelTable &table, const QString &databaseName,
             throw TessarayError::notAnInteger(
                 QString::fromUtf8(result.token.data(), qsizetype(result.token.size())));
         case WheelExpander::Outcome::NoSuchPosition:
+            // One substitution for all values, so a "%" in a wheel name or line stays as it is.
             throw TessarayError(
                 QStringLiteral("Record %1 of the wheel \"%2\" names position %3, but the wheel is applied to "
                                "%4 numbers (positions 1 to %4): \"%5\"")
-                    .arg(record)
-                    .arg(wheelName)
-                    .arg(result.position)
-                    .arg(expander.numberCount())
-                    .arg(QString::fromUtf8(wheelLine.data(), qsizetype(wheelLine.size()))));
+                    .arg(QString::number(record), wheelName, QString::number(result.position),
+                         QString::number(expander.numberCount()),
+                         QString::fromUtf8(wheelLine.data(), qsizetype(wheelLine.size()))));
         }
         if (progress)
             progress(record, records);

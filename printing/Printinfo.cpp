@@ -6,6 +6,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,6 +19,14 @@ int toPrinter(double mm, int pixelsPerInch, int offset)
     std::fesetround(FE_TONEAREST);
     const double pixels = std::nearbyint(mm * pixelsPerMm - offset);
     std::fesetround(savedMode);
+    // A calibration edited by hand can put a mark beyond any page (or be no number at all): such a
+    // mark lands off the paper instead of overflowing.
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (!(pixels >= lowest))
+        return std::numeric_limits<int>::min();
+    if (pixels > highest)
+        return std::numeric_limits<int>::max();
     return static_cast<int>(pixels);
 }
 

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +38,33 @@ std::string FolderOf(const std::string &path)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+// Holds the store's lock file for one load-change-save, so two writers (two running copies of the
+// program) never both start from the same old file and the second undo the first one's value.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string &filePath)
+    {
+        const std::string lockPath = filePath + ".lock";
+        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) // a lock file of another user can still be locked for reading
+            fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without a lock file the folder cannot be written either, and the save reports that.
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~WriteLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // closing releases the lock
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 } // namespace
 
@@ -95,6 +124,9 @@ bool RegistryFileBackend::Save(const RegistryTree &tree) const
 
 bool RegistryFileBackend::OpenKey(const std::vector<std::string> &keyPath, bool canCreate)
 {
+    std::optional<WriteLock> lock;
+    if (canCreate)
+        lock.emplace(filePath_);
     RegistryTree tree = Load();
     if (!tree.Find(keyPath)) {
         if (!canCreate)
@@ -131,6 +163,7 @@ bool RegistryFileBackend::WriteValue(const std::string &name, const RegistryValu
 {
     if (!RegistryFileFormat::CanHoldName(name))
         return false;
+    const WriteLock lock(filePath_);
     RegistryTree tree = Load();
     // A key removed since it was opened cannot take values, as with a deleted registry key.
     RegistryTree::Key *key = tree.Find(currentKey_);

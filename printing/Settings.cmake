@@ -23,3 +23,29 @@ target_include_directories(tessaray_settings
 )
 target_compile_features(tessaray_settings PUBLIC cxx_std_20)
 set_target_properties(tessaray_settings PROPERTIES AUTOMOC OFF)
+
+# Where the settings file sits in the program folder (the default), the build ships one holding the
+# defaults, so the installed program starts for users who may not write into its folder. An
+# installation keeps a settings file that is already there, with its calibration.
+if(NOT WIN32 AND TESSARAY_SETTINGS_FILE STREQUAL "")
+  add_executable(makedefaultsettings ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDefaultSettings.cpp)
+  target_link_libraries(makedefaultsettings PRIVATE tessaray_settings)
+  set_target_properties(makedefaultsettings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set(TESSARAY_DEFAULT_SETTINGS ${TESSARAY_RUNTIME_DIR}/Tessaray.reg)
+  add_custom_command(
+    OUTPUT ${TESSARAY_DEFAULT_SETTINGS}
+    COMMAND makedefaultsettings ${TESSARAY_DEFAULT_SETTINGS}
+    DEPENDS makedefaultsettings
+    COMMENT "Writing the default settings file Tessaray.reg"
+    VERBATIM)
+  add_custom_target(tessaray_default_settings ALL DEPENDS ${TESSARAY_DEFAULT_SETTINGS})
+  include(GNUInstallDirs)
+  install(CODE "
+    set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/Tessaray.reg\")
+    if(NOT EXISTS \"\${target}\")
+      message(STATUS \"Installing: \${target}\")
+      file(INSTALL \"${TESSARAY_DEFAULT_SETTINGS}\" DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    else()
+      message(STATUS \"Keeping: \${target}\")
+    endif()")
+endif()

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <cmath>
+
 #include <sqlite3.h>
 
 #include <string>
@@ -28,6 +31,23 @@ QString native(const QString &fileName)
 QByteArray encodedName(const QString &fileName)
 {
     return fileName.toUtf8();
+}
+
+// The information a byte of these bytes carries: about 8 for encrypted data, much less for anything else.
+double bitsPerByte(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return 0;
+    std::array<qsizetype, 256> counts{};
+    for (const char c : bytes)
+        ++counts[static_cast<unsigned char>(c)];
+    double bits = 0;
+    for (const qsizetype count : counts)
+        if (count > 0) {
+            const double p = double(count) / double(bytes.size());
+            bits -= p * std::log2(p);
+        }
+    return bits;
 }
 
 // Keys the freshly opened file and fixes the page size the store is written with.
@@ -156,17 +176,19 @@ void WheelDatabase::failOpening(int rc)
     // The library says the same for a wrong password and for a file that is no database of its kind.
     // What the file looks like from outside separates the cases it can tell apart.
     QFile file(m_fileName);
-    QByteArray head;
+    QByteArray firstPage;
     if (file.open(QIODevice::ReadOnly))
-        head = file.read(16);
-    if (head == QByteArray("SQLite format 3\0", 16))
+        firstPage = file.read(CipherPageSize);
+    if (firstPage.startsWith(QByteArray("SQLite format 3\0", 16)))
         throw TessarayError(
             QStringLiteral("The file \"%1\" is not a wheel database: it is a database without encryption.").arg(name));
-    if (file.size() % CipherPageSize != 0)
+    // An encrypted page looks like noise, nearly 8 bits of information a byte; text, zeros and most other
+    // files have far less, so they cannot be wheel databases whatever the password.
+    if (file.size() % CipherPageSize != 0 || bitsPerByte(firstPage) < 7.0)
         throw TessarayError(QStringLiteral("The file \"%1\" is not a wheel database.").arg(name));
     throw TessarayError(
-        QStringLiteral("The password does not open the wheel database \"%1\" (or the file is not a wheel "
-                       "database).")
+        QStringLiteral("The password does not open the wheel database \"%1\" (or the file is encrypted data of "
+                       "another kind).")
             .arg(name));
 }
 

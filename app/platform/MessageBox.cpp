@@ -85,7 +85,10 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, Kind kind, const Q
         icon = QMessageBox::Critical;
         break;
     }
-    QMessageBox box(icon, title, text, buttons, parent);
+    // Texts may break their lines with a lone carriage return, which a message box would not show as a break.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(icon, title, shown, buttons, parent);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     return QMessageBox::StandardButton(box.exec());

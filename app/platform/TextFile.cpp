@@ -20,8 +20,20 @@ void flush(QIODevice &device, QByteArray &buffer, const QString &fileName)
     buffer.clear();
 }
 
-// Appends one UTF-8 line as Latin-1; characters beyond Latin-1 become '?'.
-void appendLatin1(QByteArray &buffer, std::string_view utf8)
+// Appends one line in the single-byte encoding, then CR LF. A character the encoding cannot hold is
+// refused rather than written as something else.
+void appendLine(QByteArray &buffer, QStringView line, const QString &fileName, qsizetype lineIndex)
+{
+    for (const QChar c : line)
+        if (c.unicode() > 0xff)
+            throw TessarayError::cannotCreate(
+                fileName, QStringLiteral("Line %1 holds the character \"%2\", which a single-byte text file cannot hold.")
+                              .arg(QString::number(lineIndex + 1), QString(c)));
+    buffer.append(line.toLatin1());
+    buffer.append("\r\n", 2);
+}
+
+void appendLine(QByteArray &buffer, std::string_view utf8, const QString &fileName, qsizetype lineIndex)
 {
     bool ascii = true;
     for (char c : utf8)
@@ -29,10 +41,9 @@ void appendLatin1(QByteArray &buffer, std::string_view utf8)
             ascii = false;
             break;
         }
-    if (ascii)
-        buffer.append(utf8.data(), qsizetype(utf8.size()));
-    else
-        buffer.append(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toLatin1());
+    if (!ascii)
+        return appendLine(buffer, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), fileName, lineIndex);
+    buffer.append(utf8.data(), qsizetype(utf8.size()));
     buffer.append("\r\n", 2);
 }
 
@@ -53,7 +64,7 @@ void TextFile::writeLines(QIODevice &device, const LineList &lines, const QStrin
     QByteArray buffer;
     buffer.reserve(FlushSize + 256);
     for (qsizetype i = 0; i < lines.count(); ++i) {
-        appendLatin1(buffer, lines.utf8(i));
+        appendLine(buffer, lines.utf8(i), fileName, i);
         if (buffer.size() >= FlushSize)
             flush(device, buffer, fileName);
     }
@@ -63,9 +74,8 @@ void TextFile::writeLines(QIODevice &device, const LineList &lines, const QStrin
 void TextFile::writeLines(QIODevice &device, const QStringList &lines, const QString &fileName)
 {
     QByteArray buffer;
-    for (const QString &line : lines) {
-        buffer += line.toLatin1();
-        buffer += "\r\n";
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        appendLine(buffer, lines[i], fileName, i);
         if (buffer.size() >= FlushSize)
             flush(device, buffer, fileName);
     }

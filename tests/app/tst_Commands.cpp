@@ -384,7 +384,7 @@ void tst_Commands::selectionWithBadNumberStopsAtThatLine()
     form.dxBarOpen->trigger();
     const QStringList shown = lastMessages();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].contains(QStringLiteral("61")), qPrintable(shown[0]));
+    QCOMPARE(shown[0], QStringLiteral("Line 3 of the selection holds 61, which is not a number from 1 to 60."));
     QVERIFY(form.Lotto1->Numbers(4)->IsSelected());
     QVERIFY(!form.Lotto1->Numbers(5)->IsSelected());
     QCOMPARE(form.Lotto1->LottoNumberCount(), 0);

@@ -217,15 +217,17 @@ void tst_MainWindow::missingOrWrongDatabaseIsReportedAndListsStayEmpty_data()
 {
     QTest::addColumn<QByteArray>("fileBytes"); // empty: no file at all
     QTest::addColumn<bool>("wrongPassword");
-    QTest::addRow("missing file") << QByteArray() << false;
-    QTest::addRow("wrong password") << QByteArray() << true;
-    QTest::addRow("not a database") << QByteArray(4096, 'x') << false;
+    QTest::addColumn<QString>("says");
+    QTest::addRow("missing file") << QByteArray() << false << "does not exist";
+    QTest::addRow("wrong password") << QByteArray() << true << "The password does not open";
+    QTest::addRow("not a database") << QByteArray(4096, 'x') << false << "is not a wheel database.";
 }
 
 void tst_MainWindow::missingOrWrongDatabaseIsReportedAndListsStayEmpty()
 {
     QFETCH(QByteArray, fileBytes);
     QFETCH(bool, wrongPassword);
+    QFETCH(QString, says);
     TestProgram program(SmallWheels, wrongPassword);
     if (!fileBytes.isEmpty())
         program.writeFile(QStringLiteral("Kelmora"), fileBytes);
@@ -238,6 +240,7 @@ void tst_MainWindow::missingOrWrongDatabaseIsReportedAndListsStayEmpty()
     QCOMPARE(shown[0].kind, MessageBox::Kind::Error);
     QCOMPARE(shown[0].title, QStringLiteral("Tessaray"));
     QVERIFY2(shown[0].text.contains(QStringLiteral("Kelmora")), qPrintable(shown[0].text));
+    QVERIFY2(shown[0].text.contains(says), qPrintable(shown[0].text));
     QCOMPARE(form.CBWheels->count(), 0);
     QCOMPARE(form.LWheels->count(), 0);
     // The steps before the database still ran: the board is there.

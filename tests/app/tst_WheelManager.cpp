@@ -148,6 +148,12 @@ void tst_WheelManager::removalAnsweredNoAndYes()
 {
     TestProgram program(Wheels);
     TForm1 form(program.context());
+    form.CBWheels->setCurrentIndex(2);
+    Q_EMIT form.CBWheels->activated(2);
+    for (int k = 1; k <= 6; ++k)
+        form.Lotto1->Numbers(k)->NumberClick();
+    form.Button1->click();
+    QCOMPARE(form.MResults->lineCount(), 1);
     selectWheels(form, {QStringLiteral("wheel-a-10"), QStringLiteral("Wheel-C-6")});
     MessageBox::setNextAnswer(QMessageBox::No);
     form.SpeedButton2->click();
@@ -157,6 +163,10 @@ void tst_WheelManager::removalAnsweredNoAndYes()
     QCOMPARE(asked[0].title, QStringLiteral("Information"));
     QCOMPARE(asked[0].text, QStringLiteral("The following Wheel(s) will be deleted: \r\rwheel-a-10\rWheel-C-6\r"));
     QCOMPARE(form.CBWheels->count(), 3);
+    // No deletes nothing, and still clears the chosen wheel, the marks and the results.
+    QCOMPARE(form.CBWheels->currentIndex(), -1);
+    QCOMPARE(form.Lotto1->SelectedCount(), 0);
+    QCOMPARE(form.MResults->lineCount(), 0);
 
     selectWheels(form, {QStringLiteral("wheel-a-10"), QStringLiteral("Wheel-C-6")});
     MessageBox::setNextAnswer(QMessageBox::Yes);

@@ -425,9 +425,9 @@ void tst_TLotto::readSelection_data()
         << QStringList{"h", "0"} << "" << QList<int>{}
         << "Line 2 of the selection holds 0, which is not a number from 1 to 60";
     QTest::addRow("not a number") << QStringList{"h", "4", "x", "9"} << "" << QList<int>{4}
-                                  << "'x' is not a valid integer value";
+                                  << "Line 3 of the selection: 'x' is not a valid integer value";
     QTest::addRow("blank line") << QStringList{"h", "4", ""} << "" << QList<int>{4}
-                                << "'' is not a valid integer value";
+                                << "Line 3 of the selection: '' is not a valid integer value";
 }
 
 void tst_TLotto::readSelection()

@@ -96,11 +96,22 @@ void tst_Platform::writesSingleByteCrLf()
     LineList lines;
     lines.append(QStringLiteral("1 2 3"));
     lines.append(QString());
-    lines.append(QStringLiteral("caf\u00e9 \u20ac"));
+    lines.append(QStringLiteral("caf\u00e9"));
     TextFile::save(name, lines);
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("1 2 3\r\n\r\ncaf\xe9 ?\r\n"));
+    QCOMPARE(file.readAll(), QByteArray("1 2 3\r\n\r\ncaf\xe9\r\n"));
+    file.close();
+
+    // A character the single-byte file cannot hold is refused, naming the line; the old file stays.
+    lines.append(QStringLiteral("\u03a9heel-A-6"));
+    try {
+        TextFile::save(name, lines);
+        QFAIL("a character was lost without a word");
+    } catch (const TessarayError &error) {
+        QVERIFY2(error.text().contains(QStringLiteral("Line 4")), qPrintable(error.text()));
+    }
+    QCOMPARE(TextFile::readLines(name), QStringList({"1 2 3", "", QStringLiteral("caf\u00e9")}));
     TextFile::save(name, LineList());
     QCOMPARE(QFileInfo(name).size(), 0);
 }

@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -113,6 +116,10 @@ void tst_PlayslipPrinter::mmToPrinter_data()
         QTest::addRow("%s half down to even", axis) << across << 127 << 0 << 0.5 << 2;
         QTest::addRow("%s half up to even", axis) << across << 127 << 0 << 1.5 << 8;
         QTest::addRow("%s negative half to even", axis) << across << 127 << 5 << 0.5 << -2;
+        // A hand-edited calibration far beyond the paper lands off it instead of overflowing.
+        QTest::addRow("%s beyond any page", axis) << across << 600 << 0 << 1e12 << std::numeric_limits<int>::max();
+        QTest::addRow("%s before any page", axis) << across << 600 << 0 << -1e12 << std::numeric_limits<int>::min();
+        QTest::addRow("%s not a number", axis) << across << 600 << 0 << std::nan("") << std::numeric_limits<int>::min();
     }
 }
 

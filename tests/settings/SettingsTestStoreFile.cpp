@@ -65,13 +65,17 @@ bool Exists(const std::string &path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
+// The files in the folder, leaving out the writers' lock file, which stays by design.
 std::vector<std::string> FolderEntries(const std::string &folder)
 {
     std::vector<std::string> names;
     if (DIR *dir = ::opendir(folder.c_str())) {
-        while (const dirent *entry = ::readdir(dir))
-            if (entry->d_name[0] != '.')
-                names.emplace_back(entry->d_name);
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            const bool lockFile = name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0;
+            if (name[0] != '.' && !lockFile)
+                names.push_back(name);
+        }
         ::closedir(dir);
     }
     return names;
@@ -291,7 +295,8 @@ void WriteFailingHalfway(SettingsTestStore &store)
 
 void ConcurrentWritersNeverTearTheFile(SettingsTestStore &store)
 {
-    // Two instances of the program writing at once: every read in between finds a whole file.
+    // Two instances of the program writing at once: every read in between finds a whole file, and no
+    // writer undoes another's value: each value ends at its writer's last write.
     EnsureDefaultSettings(store.Path());
     std::atomic<bool> writing{true};
     std::atomic<int> failures{0};
@@ -329,7 +334,8 @@ void ConcurrentWritersNeverTearTheFile(SettingsTestStore &store)
     CHECK_EQ(FolderEntries(store.Folder()).size(), std::size_t{1});
     Registry registry(store.Path());
     CHECK(registry.OpenKey(SlipKey, false));
-    CHECK_EQ(registry.ReadInteger(Horizontal) <= 49, true);
+    for (const char *name : {Horizontal, Vertical, Drawings, Joker})
+        CHECK_EQ(registry.ReadInteger(name), 49);
 }
 
 } // namespace
@@ -344,7 +350,7 @@ std::vector<SettingsCase> PlatformCases()
         {"file: missing file is an empty store", MissingFileIsEmptyStore},
         {"file: folder that cannot hold the file", FolderThatCannotHoldTheFile},
         {"file: write failing halfway", WriteFailingHalfway},
-        {"file: concurrent writers never tear the file", ConcurrentWritersNeverTearTheFile},
+        {"file: concurrent writers never tear the file nor undo a value", ConcurrentWritersNeverTearTheFile},
     };
     for (SettingsCase &settingsCase : DamagedFileCases())
         cases.push_back(std::move(settingsCase));

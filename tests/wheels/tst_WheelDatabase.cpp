@@ -288,6 +288,8 @@ void TestWheelDatabase::refusesToOpen_data()
                                     << "The password does not open the wheel database";
     QTest::addRow("garbage") << "garbage"
                              << "is not a wheel database.";
+    QTest::addRow("whole pages of text") << "pages of text"
+                                         << "is not a wheel database.";
     QTest::addRow("empty file") << "empty"
                                 << "is not a wheel database: it is empty";
     QTest::addRow("database without encryption") << "plain"
@@ -309,6 +311,8 @@ void TestWheelDatabase::refusesToOpen()
         password = "another password";
     } else if (kind == QLatin1String("garbage")) {
         writeFile(fileName, QByteArray(1000, 'x'));
+    } else if (kind == QLatin1String("pages of text")) {
+        writeFile(fileName, QByteArray("1 2 3 4 5 6\r\n").repeated(8192 / 13 + 1).left(8192));
     } else if (kind == QLatin1String("empty")) {
         writeFile(fileName, {});
     } else if (kind == QLatin1String("plain")) {
@@ -325,6 +329,8 @@ void TestWheelDatabase::refusesToOpen()
         QFAIL("the file was opened");
     } catch (const TessarayError &error) {
         QVERIFY2(error.text().contains(message), qPrintable(error.text()));
+        // Each case says what it is: only a wrong password speaks of the password.
+        QCOMPARE(error.text().contains(QStringLiteral("password")), kind == QLatin1String("wrong password"));
         QVERIFY2(error.text().contains(QDir::toNativeSeparators(fileName)), qPrintable(error.text()));
         QVERIFY2(!error.text().contains(QString::fromUtf8(password)), "the password is never shown");
     }

@@ -609,6 +609,8 @@ void TForm1::dxBarInfoClick()
 {
     auto *info = new TFSplash(nullptr);
     info->setAttribute(Qt::WA_DeleteOnClose);
+    // An open information window does not keep the program running once the main window closes.
+    info->setAttribute(Qt::WA_QuitOnClose, false);
     info->setWindowFlags(Qt::Window);
     info->setWindowTitle(tr("About Tessaray"));
     info->Timer1->stop();

@@ -2,11 +2,16 @@
 // The window's commands end to end over a small encrypted store: Generate, copy, save as text, the
 // quick save, New, the export and the selection files.
 #include "LineView.h"
+#include "PrintCommands.h"
+#include "PrintDialogSeam.h"
+#include "RecordingCanvas.h"
+#include "TFPrintSettings.h"
 #include "TLotto.h"
 #include "TestProgram.h"
 #include "Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -79,6 +84,7 @@ private Q_SLOTS:
     void unwritableFileIsReportedWithItsName();
     void newClearsAndDisablesSixCommands();
     void exportWithDialogAndQuickExport();
+    void printCommandsPrintTheResultsAndOpenSettings();
     void selectionSavedAndOpenedAgain();
     void selectionOpenedUnderASmallerWheelIsTrimmed();
     void selectionWithoutKnownWheelKeepsNumbersAtLimitZero();
@@ -304,6 +310,44 @@ void tst_Commands::exportWithDialogAndQuickExport()
     form.Button4->trigger();
     QCOMPARE(form.MResults->line(0), QStringLiteral("3 7 12 25 41 45"));
     QVERIFY(program.readFile(QStringLiteral("1.evf")).startsWith("1-3\r\n1-7\r\n"));
+}
+
+void tst_Commands::printCommandsPrintTheResultsAndOpenSettings()
+{
+    TestProgram program(Wheels);
+    TForm1 form(program.context());
+    choose(form, QStringLiteral("Test-Twelve-8"));
+    mark(form, Marked);
+    form.Button1->click();
+    const auto canvas = std::make_shared<RecordingCanvas>();
+    form.printCommands().setCanvasFactory([&](QPrinter &, int) { return canvas; });
+    PrintDialogSeam::setTestMode(true);
+
+    // A cancelled print dialog prints nothing; confirmed, the eleven lines fill one slip.
+    PrintDialogSeam::setNextAnswer(false);
+    form.dxBarBPrint->trigger();
+    QVERIFY(canvas->documents().isEmpty());
+    PrintDialogSeam::setNextAnswer(true);
+    form.dxBarLargePrint->trigger();
+    QCOMPARE(lastMessages(), QStringList());
+    QCOMPARE(canvas->printedDocuments().size(), 1);
+    // Every number but 45 (no box above 42) is marked, then the drawings and Joker boxes.
+    QCOMPARE(canvas->printedDocuments().first().marks.size(), 5 + 5 + 5 + 6 + 3 + 7 + 5 + 6 + 4 + 4 + 5 + 2);
+
+    // Each use of either settings command opens a dialog of its own.
+    const auto dialogs = [] {
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            open += qobject_cast<TFPrintSettings *>(w) && w->isVisible();
+        return open;
+    };
+    form.dxBarBPrintSettings->trigger();
+    form.dxBarButton4->trigger();
+    QCOMPARE(dialogs(), 2);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TFPrintSettings *>(w))
+            w->close();
+    PrintDialogSeam::setTestMode(false);
 }
 
 void tst_Commands::selectionSavedAndOpenedAgain()

@@ -287,8 +287,8 @@ void tst_PrintCommands::unreadableSettingDrawsNothing()
 void tst_PrintCommands::runOnChosenPrinter_data()
 {
     QTest::addColumn<int>("untrimmed");
-    QTest::addRow("a few lines put back one by one") << 3;
-    QTest::addRow("many lines put back at once") << 200;
+    QTest::addRow("a few lines trimmed") << 3;
+    QTest::addRow("many lines trimmed") << 200;
 }
 
 void tst_PrintCommands::runOnChosenPrinter()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands end to end over a small encrypted store: Generate, copy, save as text, the
 // quick save, New, the export and the selection files.
+#include "FormDriver.h"
 #include "LineView.h"
 #include "PrintCommands.h"
 #include "PrintDialogSeam.h"
@@ -38,28 +39,6 @@ const std::vector<std::pair<QString, QStringList>> Wheels = {
     {QStringLiteral("Test-Small-6"), {QStringLiteral("1 2 3 4 5 6")}},
 };
 const QList<int> Marked = {3, 7, 12, 19, 25, 33, 41, 45};
-
-void choose(TForm1 &form, const QString &name)
-{
-    const int index = form.CBWheels->findText(name);
-    QVERIFY(index >= 0);
-    form.CBWheels->setCurrentIndex(index);
-    Q_EMIT form.CBWheels->activated(index);
-}
-
-void mark(TForm1 &form, const QList<int> &numbers)
-{
-    for (int k : numbers)
-        form.Lotto1->Numbers(k)->NumberClick();
-}
-
-QStringList lastMessages()
-{
-    QStringList texts;
-    for (const auto &shown : MessageBox::takeShown())
-        texts << shown.text;
-    return texts;
-}
 
 QByteArray crlf(const QStringList &lines)
 {
@@ -99,7 +78,7 @@ void tst_Commands::generateExpandsEveryRecordInOrder()
     mark(form, Marked);
     for (int run = 0; run < 2; ++run) { // twice: the same lines, not twice as many
         form.Button1->click();
-        QCOMPARE(lastMessages(), QStringList());
+        QCOMPARE(shownMessages(), QStringList());
         const QStringList expected = {
             "3 7 12 25 41 45", "3 7 12 19 33 45", "3 7 12 19 33 45", "3 3 7 12 19 25",
             "3 7 12",          "3 7 12 19 25 33 41 45 45", "3 19 25 33 41 45", "7 12 19 25 33 41",
@@ -117,18 +96,18 @@ void tst_Commands::generateRefusesWithoutWheelOrMarks()
     TestProgram program(Wheels);
     TForm1 form(program.context());
     form.Button1->click();
-    QCOMPARE(lastMessages(), QStringList{QStringLiteral("No Wheel Selected")});
+    QCOMPARE(shownMessages(), QStringList{QStringLiteral("No Wheel Selected")});
     choose(form, QStringLiteral("Test-Twelve-8"));
     mark(form, {1, 2, 3});
     form.Button1->click();
-    QCOMPARE(lastMessages(), QStringList{QStringLiteral("Not all numbers are selected")});
+    QCOMPARE(shownMessages(), QStringList{QStringLiteral("Not all numbers are selected")});
     QCOMPARE(form.MResults->lineCount(), 0);
     QCOMPARE(form.statusText(), QString());
     // After another wheel is chosen the count is compared with its N.
     choose(form, QStringLiteral("Test-Six-6"));
     mark(form, {4, 5, 6});
     form.Button1->click();
-    QCOMPARE(lastMessages(), QStringList());
+    QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(form.MResults->toStringList(), QStringList{QStringLiteral("1 2 3 4 5 6")});
 }
 
@@ -153,7 +132,7 @@ void tst_Commands::generateStopsAtABadRecord()
     choose(form, wheel);
     mark(form, Marked);
     form.Button1->click();
-    const QStringList shown = lastMessages();
+    const QStringList shown = shownMessages();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].contains(message), qPrintable(shown[0]));
     const bool firstRecordBad = wheel == QStringLiteral("Test-Zero-8");
@@ -163,7 +142,7 @@ void tst_Commands::generateStopsAtABadRecord()
     // The cursor was closed: the next generation works.
     choose(form, QStringLiteral("Test-Twelve-8"));
     form.Button1->click();
-    QCOMPARE(lastMessages(), QStringList());
+    QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(form.MResults->lineCount(), 11);
 }
 
@@ -204,7 +183,7 @@ void tst_Commands::saveAsTextWritesCrLfBytesAndAsksBeforeReplacing()
     FileDialog::instance()->setNextFileName(target);
     form.dxBarText->trigger();
     QCOMPARE(FileDialog::instance()->lastDirectory(), form.ProgramFolder);
-    QCOMPARE(lastMessages(), QStringList()); // a new file: no question
+    QCOMPARE(shownMessages(), QStringList()); // a new file: no question
     QCOMPARE(program.readFile(target), crlf(form.MResults->toStringList()));
 
     // An existing file: asked first; No leaves it byte for byte.
@@ -212,7 +191,7 @@ void tst_Commands::saveAsTextWritesCrLfBytesAndAsksBeforeReplacing()
     FileDialog::instance()->setNextFileName(target);
     MessageBox::setNextAnswer(QMessageBox::No);
     form.dxBarpopupText->trigger();
-    QCOMPARE(lastMessages(),
+    QCOMPARE(shownMessages(),
              QStringList{QStringLiteral("Do you want to overwrite the folowing file %1 ").arg(QDir::toNativeSeparators(target))});
     QCOMPARE(program.readFile(target), QByteArray("keep me"));
 
@@ -225,7 +204,7 @@ void tst_Commands::saveAsTextWritesCrLfBytesAndAsksBeforeReplacing()
 
     // Cancelling the dialog writes nothing.
     form.dxBarpopupText->trigger();
-    QCOMPARE(lastMessages().size(), 1);
+    QCOMPARE(shownMessages().size(), 1);
 }
 
 void tst_Commands::quickSaveWritesIntoTheCurrentFolder()
@@ -257,7 +236,7 @@ void tst_Commands::unwritableFileIsReportedWithItsName()
     FileDialog::instance()->setNextFileName(target);
     form.dxBarText->setEnabled(true);
     form.dxBarText->trigger();
-    const QStringList boxed = lastMessages();
+    const QStringList boxed = shownMessages();
     QCOMPARE(boxed.size(), 1);
     QVERIFY2(boxed[0].contains(QDir::toNativeSeparators(target)), qPrintable(boxed[0]));
 }
@@ -298,7 +277,7 @@ void tst_Commands::exportWithDialogAndQuickExport()
     program.writeFile(QStringLiteral("week3.evf"), "older export");
     FileDialog::instance()->setNextFileName(base);
     form.dxBarPopUpEVF->trigger();
-    QCOMPARE(lastMessages(), QStringList());
+    QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(program.readFile(QStringLiteral("week1.evf")).count("\r\n"), 6 + 6 + 6 + 6 + 3 + 9 + 6 + 6 + 4 + 5 + 6);
     QVERIFY(program.readFile(QStringLiteral("week1.evf")).startsWith("1-3\r\n1-7\r\n1-12\r\n1-25\r\n1-41\r\n1-45\r\n2-3\r\n"));
     QCOMPARE(program.readFile(QStringLiteral("week2.evf")), QByteArray("<missing>"));
@@ -329,7 +308,7 @@ void tst_Commands::printCommandsPrintTheResultsAndOpenSettings()
     QVERIFY(canvas->documents().isEmpty());
     PrintDialogSeam::setNextAnswer(true);
     form.dxBarLargePrint->trigger();
-    QCOMPARE(lastMessages(), QStringList());
+    QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(canvas->printedDocuments().size(), 1);
     // Every number but 45 (no box above 42) is marked, then the drawings and Joker boxes.
     QCOMPARE(canvas->printedDocuments().first().marks.size(), 5 + 5 + 5 + 6 + 3 + 7 + 5 + 6 + 4 + 4 + 5 + 2);
@@ -365,7 +344,7 @@ void tst_Commands::selectionSavedAndOpenedAgain()
     QCOMPARE(form.Lotto1->SelectedCount(), 0);
     FileDialog::instance()->setNextFileName(file);
     form.dxBarOpen->trigger();
-    QCOMPARE(lastMessages(), QStringList());
+    QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(form.CBWheels->currentText(), QStringLiteral("Test-Twelve-8"));
     QCOMPARE(form.Lotto1->SelectedCount(), 8);
     QCOMPARE(form.Lotto1->Tag(), 808);
@@ -403,7 +382,7 @@ void tst_Commands::selectionWithoutKnownWheelKeepsNumbersAtLimitZero()
     program.writeFile(QStringLiteral("other.sel"), "No-Such-9\r\n4\r\n5\r\n");
     FileDialog::instance()->setNextFileName(program.path(QStringLiteral("other.sel")));
     form.dxBarOpen->trigger();
-    QCOMPARE(lastMessages(), QStringList());
+    QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(form.CBWheels->currentIndex(), -1);
     QCOMPARE(form.Lotto1->SelectedCount(), 2);
     QCOMPARE(form.Lotto1->LottoNumberCount(), 0);
@@ -426,7 +405,7 @@ void tst_Commands::selectionWithBadNumberStopsAtThatLine()
     program.writeFile(QStringLiteral("bad.sel"), "Test-Six-6\r\n4\r\n61\r\n5\r\n");
     FileDialog::instance()->setNextFileName(program.path(QStringLiteral("bad.sel")));
     form.dxBarOpen->trigger();
-    const QStringList shown = lastMessages();
+    const QStringList shown = shownMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0], QStringLiteral("Line 3 of the selection holds 61, which is not a number from 1 to 60."));
     QVERIFY(form.Lotto1->Numbers(4)->IsSelected());
@@ -437,7 +416,7 @@ void tst_Commands::selectionWithBadNumberStopsAtThatLine()
     mark(form, {});
     FileDialog::instance()->setNextFileName(program.path(QStringLiteral("missing.sel")));
     form.dxBarOpen->trigger();
-    QCOMPARE(lastMessages().size(), 1);
+    QCOMPARE(shownMessages().size(), 1);
     QVERIFY(form.Lotto1->Numbers(4)->IsSelected());
 }
 

@@ -2,6 +2,7 @@
 // Start-up, the splash and information window, the window's sizes, the wheel lists and the wheel choice.
 #include "ClickableLabel.h"
 #include "ErrorBox.h"
+#include "FormDriver.h"
 #include "HeaderPanel.h"
 #include "ImageButton.h"
 #include "LineView.h"
@@ -32,24 +33,10 @@ const std::vector<std::pair<QString, QStringList>> SmallWheels = {
     {QStringLiteral("Wheel-C-6"), {}},
 };
 
-void choose(TForm1 &form, const QString &name)
-{
-    const int index = form.CBWheels->findText(name);
-    QVERIFY(index >= 0);
-    form.CBWheels->setCurrentIndex(index);
-    Q_EMIT form.CBWheels->activated(index);
-}
-
-void mark(TForm1 &form, std::initializer_list<int> numbers)
-{
-    for (int k : numbers)
-        form.Lotto1->Numbers(k)->NumberClick();
-}
-
 QString lastMessage()
 {
-    const auto shown = MessageBox::takeShown();
-    return shown.isEmpty() ? QString() : shown.last().text;
+    const QStringList shown = shownMessages();
+    return shown.isEmpty() ? QString() : shown.last();
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The wheel manager: importing wheel text files and removing wheels, through the window.
+#include "FormDriver.h"
 #include "LineView.h"
 #include "TLotto.h"
 #include "TestProgram.h"
@@ -24,14 +25,6 @@ QStringList listed(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         names << box->itemText(i);
     return names;
-}
-
-QStringList messages()
-{
-    QStringList texts;
-    for (const auto &shown : MessageBox::takeShown())
-        texts << shown.text;
-    return texts;
 }
 
 void selectWheels(TForm1 &form, const QStringList &names)
@@ -78,7 +71,7 @@ void tst_WheelManager::importsSeveralFilesAtOnce()
                                              program.path(QStringLiteral("Wheel-E-7.txt"))});
     form.SpeedButton1->click();
     QCOMPARE(FileDialog::instance()->lastDirectory(), form.ProgramFolder);
-    QCOMPARE(messages(), QStringList{QStringLiteral("Wheel Wheel-A-10 already exists!")});
+    QCOMPARE(shownMessages(), QStringList{QStringLiteral("Wheel Wheel-A-10 already exists!")});
     QCOMPARE(listed(form.CBWheels),
              QStringList({"wheel-a-10", "Wheel-B-12", "Wheel-C-6", "Wheel-D-8", "Wheel-E-7"}));
     QCOMPARE(form.LWheels->count(), 5);
@@ -101,7 +94,7 @@ void tst_WheelManager::importThatFailsLeavesNoWheelAndStops()
                                              program.path(QStringLiteral(".hidden.txt")),
                                              program.path(QStringLiteral("Wheel-G-6.txt"))});
     form.SpeedButton1->click();
-    const QStringList shown = messages();
+    const QStringList shown = shownMessages();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].contains(QStringLiteral(".hidden.txt")), qPrintable(shown[0]));
     // The wheel of the earlier file stays; the later file is not looked at.
@@ -110,7 +103,7 @@ void tst_WheelManager::importThatFailsLeavesNoWheelAndStops()
     // A file that cannot be read stops the import the same way.
     FileDialog::instance()->setNextFileNames({program.path(QStringLiteral("No-Such-6.txt"))});
     form.SpeedButton1->click();
-    QCOMPARE(messages().size(), 1);
+    QCOMPARE(shownMessages().size(), 1);
     QCOMPARE(form.CBWheels->count(), 4);
 }
 
@@ -124,7 +117,7 @@ void tst_WheelManager::importOfExistingWheelKeepsTheChoice()
     program.writeFile(QStringLiteral("WHEEL-B-12.txt"), "1 2 3\r\n");
     FileDialog::instance()->setNextFileNames({program.path(QStringLiteral("WHEEL-B-12.txt"))});
     form.SpeedButton1->click();
-    QCOMPARE(messages(), QStringList{QStringLiteral("Wheel WHEEL-B-12 already exists!")});
+    QCOMPARE(shownMessages(), QStringList{QStringLiteral("Wheel WHEEL-B-12 already exists!")});
     QCOMPARE(form.CBWheels->currentText(), QStringLiteral("Wheel-C-6"));
     QCOMPARE(form.Lotto1->SelectedCount(), 1);
     QCOMPARE(form.MWheels->toStringList(), QStringList{QStringLiteral("1 2 3")});
@@ -138,7 +131,7 @@ void tst_WheelManager::removalWithNothingSelected()
     Q_EMIT form.CBWheels->activated(2);
     form.Lotto1->Numbers(7)->NumberClick();
     form.SpeedButton2->click();
-    QCOMPARE(messages(), QStringList{QStringLiteral("No Wheel(s) selected to be deleted")});
+    QCOMPARE(shownMessages(), QStringList{QStringLiteral("No Wheel(s) selected to be deleted")});
     QCOMPARE(form.CBWheels->count(), 3);
     QCOMPARE(form.CBWheels->currentIndex(), -1);
     QCOMPARE(form.Lotto1->SelectedCount(), 0);
@@ -171,7 +164,7 @@ void tst_WheelManager::removalAnsweredNoAndYes()
     selectWheels(form, {QStringLiteral("wheel-a-10"), QStringLiteral("Wheel-C-6")});
     MessageBox::setNextAnswer(QMessageBox::Yes);
     form.SpeedButton2->click();
-    QCOMPARE(messages().size(), 1);
+    QCOMPARE(shownMessages().size(), 1);
     QCOMPARE(listed(form.CBWheels), QStringList{QStringLiteral("Wheel-B-12")});
     QCOMPARE(form.LWheels->count(), 1);
     QVERIFY(!form.TinyDatabase1->tableExists(QStringLiteral("Wheel-C-6")));

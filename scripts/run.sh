@@ -7,7 +7,7 @@ build="${BUILD_DIR:-$repo/build}"
 
 bash "$repo/scripts/setup-debian.sh"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --target Tessaray tessaray_wheeldb -j"$(nproc)"
+cmake --build "$build" --target Tessaray -j"$(nproc)"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$build/bin/Tessaray"

@@ -30,7 +30,7 @@ set_target_properties(tessaray_settings PROPERTIES AUTOMOC OFF)
 if(NOT WIN32 AND TESSARAY_SETTINGS_FILE STREQUAL "")
   add_executable(makedefaultsettings ${CMAKE_CURRENT_LIST_DIR}/tools/MakeDefaultSettings.cpp)
   target_link_libraries(makedefaultsettings PRIVATE tessaray_settings)
-  set_target_properties(makedefaultsettings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_target_properties(makedefaultsettings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} AUTOMOC OFF)
   set(TESSARAY_DEFAULT_SETTINGS ${TESSARAY_RUNTIME_DIR}/Tessaray.reg)
   add_custom_command(
     OUTPUT ${TESSARAY_DEFAULT_SETTINGS}

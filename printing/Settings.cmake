@@ -35,6 +35,8 @@ if(NOT WIN32 AND TESSARAY_SETTINGS_FILE STREQUAL "")
   add_custom_command(
     OUTPUT ${TESSARAY_DEFAULT_SETTINGS}
     COMMAND makedefaultsettings ${TESSARAY_DEFAULT_SETTINGS}
+    # A file that already held every value is left as it was: mark it as made now all the same.
+    COMMAND ${CMAKE_COMMAND} -E touch ${TESSARAY_DEFAULT_SETTINGS}
     DEPENDS makedefaultsettings
     COMMENT "Writing the default settings file Tessaray.reg"
     VERBATIM)

@@ -319,6 +319,7 @@ void TForm1::createWidgets()
     CBWheels = new QComboBox(TeHeaderPanel1);
     CBWheels->setObjectName(QStringLiteral("CBWheels"));
     CBWheels->setEditable(false);
+    CBWheels->setPlaceholderText(tr("Choose a wheel"));
     CBWheels->setAccessibleName(tr("Wheel"));
     CBWheels->setMinimumContentsLength(6);
     CBWheels->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -274,34 +274,19 @@ public:
             std::sort(pending_.begin(), pending_.end());
             pending_.erase(std::unique(pending_.begin(), pending_.end()), pending_.end());
         }
-        for (;;) {
-            const std::size_t i = rng.below(pending_.size());
-            const std::uint32_t r = pending_[i];
-            if (count_[r] == 0)
-                return r;
-            pending_[i] = pending_.back();
-            pending_.pop_back();
-        }
+        return takeRandomUncovered(pending_, count_, rng);
     }
 
-    // The change of the uncovered count if line j gave up number x for number y. Only targets holding
-    // exactly t-1 other numbers of the line, m-t numbers off it and x or y change: those with x lose the
+    // The change of the uncovered count if line j gave up number x for number y: the targets with x lose the
     // line, those with y gain it. Their ranks are kept for apply().
     std::int64_t evaluate(std::size_t j, int x, int y)
     {
-        const Mask line = lines_[j];
-        const Elements kept(line & ~bit(x)), rest(p_.all & ~line & ~bit(y));
         std::int64_t delta = 0;
         scratch_.clear();
-        kept.forEachSubset(p_.t - 1, [&](Mask in) {
-            const Mask withX = in | bit(x), withY = in | bit(y);
-            rest.forEachSubset(p_.m - p_.t, [&](Mask others) {
-                const std::uint32_t lost = p_.ranker.rank(withX | others);
-                const std::uint32_t gained = p_.ranker.rank(withY | others);
-                delta += std::int64_t(count_[lost] == 1) - std::int64_t(count_[gained] == 0);
-                scratch_.push_back(lost);
-                scratch_.push_back(gained);
-            });
+        forEachSwappedTarget(p_, lines_[j], x, y, [&](std::uint32_t lost, std::uint32_t gained) {
+            delta += std::int64_t(count_[lost] == 1) - std::int64_t(count_[gained] == 0);
+            scratch_.push_back(lost);
+            scratch_.push_back(gained);
         });
         return delta;
     }

@@ -39,6 +39,34 @@ template <class F> void forEachCovered(const Problem &p, Mask line, F &&f)
             j, [&](Mask in) { outside.forEachSubset(p.m - j, [&](Mask out) { f(p.ranker.rank(in | out)); }); });
 }
 
+// Calls f(lost, gained) with the ranks of the targets whose cover changes if the line gave up number x for
+// number y: those holding exactly t-1 other numbers of the line and m-t numbers off it, with x (they lose the
+// line) or with y instead (they gain it).
+template <class F> void forEachSwappedTarget(const Problem &p, Mask line, int x, int y, F &&f)
+{
+    const Elements kept(line & ~bit(x)), rest(p.all & ~line & ~bit(y));
+    kept.forEachSubset(p.t - 1, [&](Mask in) {
+        const Mask withX = in | bit(x), withY = in | bit(y);
+        rest.forEachSubset(p.m - p.t,
+                           [&](Mask others) { f(p.ranker.rank(withX | others), p.ranker.rank(withY | others)); });
+    });
+}
+
+// A random entry of pending whose count is 0; entries covered since they were listed are dropped on the way.
+// Some entry must still be uncovered.
+template <class Counts>
+std::uint32_t takeRandomUncovered(std::vector<std::uint32_t> &pending, const Counts &count, Rng &rng)
+{
+    for (;;) {
+        const std::size_t i = rng.below(pending.size());
+        const std::uint32_t r = pending[i];
+        if (count[r] == 0)
+            return r;
+        pending[i] = pending.back();
+        pending.pop_back();
+    }
+}
+
 // The annealing both searches run (the plain one over lines, the symmetric one over base lines): a move takes
 // an uncovered target and the line that meets it in the most numbers (ties at random), and swaps a number of the
 // line off the target for one of the target off the line. The cover evaluates a move as the change of the

@@ -301,36 +301,21 @@ public:
         remove(weakest);
     }
 
-    std::uint32_t randomUncovered(Rng &rng)
-    {
-        for (;;) {
-            const std::size_t i = rng.below(pending_.size());
-            const std::uint32_t o = pending_[i];
-            if (count_[o] == 0)
-                return o;
-            pending_[i] = pending_.back();
-            pending_.pop_back();
-        }
-    }
+    std::uint32_t randomUncovered(Rng &rng) { return detail::takeRandomUncovered(pending_, count_, rng); }
 
     // The change of the uncovered orbits if base line j gave up x for y (see Cover::evaluate in the plain
     // search); the changed counts are kept for apply().
     std::int64_t evaluate(std::size_t j, int x, int y)
     {
-        const Mask line = lines_[j];
-        const detail::Elements kept(line & ~bit(x)), rest(p_.all & ~line & ~bit(y));
         touched_.clear();
         auto touch = [&](std::uint32_t o, std::int32_t d) {
             if (change_[o] == 0)
                 touched_.push_back(o);
             change_[o] += d;
         };
-        kept.forEachSubset(p_.t - 1, [&](Mask in) {
-            const Mask withX = in | bit(x), withY = in | bit(y);
-            rest.forEachSubset(p_.m - p_.t, [&](Mask others) {
-                touch(orbits_.of[p_.ranker.rank(withX | others)], -1);
-                touch(orbits_.of[p_.ranker.rank(withY | others)], +1);
-            });
+        detail::forEachSwappedTarget(p_, lines_[j], x, y, [&](std::uint32_t lost, std::uint32_t gained) {
+            touch(orbits_.of[lost], -1);
+            touch(orbits_.of[gained], +1);
         });
         // A count that went back to 0 on the way was listed twice.
         std::sort(touched_.begin(), touched_.end());

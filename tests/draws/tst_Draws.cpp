@@ -7,6 +7,7 @@
 #include "draws/DrawHistory.h"
 #include "draws/HistoryStore.h"
 #include "draws/ResultLines.h"
+#include "tests/support/LineLists.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -77,14 +78,6 @@ QString errorOf(const std::function<void()> &run)
         return error.text();
     }
     return QStringLiteral("<no error>");
-}
-
-LineList linesOf(const QStringList &texts)
-{
-    LineList lines;
-    for (const QString &text : texts)
-        lines.append(text);
-    return lines;
 }
 
 } // namespace

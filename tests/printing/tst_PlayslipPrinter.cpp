@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printer geometry and the playslip run, on a recording printer.
 #include "tests/printing/PrintTestStore.h"
+#include "tests/support/LineLists.h"
 
 #include "core/StrToInt.h"
 #include "printing/PlayslipPrinter.h"
@@ -18,13 +19,6 @@
 namespace {
 
 using Points = QList<QPointF>;
-
-LineList linesOf(const QStringList &lines)
-{
-    LineList list;
-    list.assign(lines);
-    return list;
-}
 
 QStringList repeated(const QString &line, int count)
 {

@@ -2,6 +2,7 @@
 // The store session: wheels required by name, removal whole or not at all, wheels created and replaced, the
 // cursor closed on every way out, changes by another program seen, writers waiting for each other.
 #include "core/TessarayError.h"
+#include "tests/support/LineLists.h"
 #include "tests/wheels/WheelStoreFixture.h"
 #include "wheels/WheelStore.h"
 #include "wheels/WheelTransaction.h"
@@ -13,22 +14,6 @@
 #include <thread>
 
 namespace {
-
-LineList linesOf(const QStringList &texts)
-{
-    LineList lines;
-    for (const QString &text : texts)
-        lines.append(text);
-    return lines;
-}
-
-QStringList textsOf(const LineList &lines)
-{
-    QStringList texts;
-    for (qsizetype i = 0; i < lines.count(); ++i)
-        texts << lines.line(i);
-    return texts;
-}
 
 QString errorOf(const std::function<void()> &action)
 {
@@ -120,12 +105,12 @@ void tst_WheelStore::createsReplacesAndFindsAFreeName()
     QCOMPARE(store.freeName("wheel-a-10"), QStringLiteral("wheel-a-10 (2)"));
     QCOMPARE(errorOf([&] { store.createWheel("WHEEL-A-10", linesOf({"7 8 9"})); }),
              QStringLiteral("Wheel WHEEL-A-10 already exists!"));
-    QCOMPARE(textsOf(store.records("Wheel-A-10")), (QStringList{"1 2 3", "4 5 6"}));
+    QCOMPARE(store.records("Wheel-A-10").toStringList(), (QStringList{"1 2 3", "4 5 6"}));
 
     store.createWheel("Wheel-A-10 (2)", linesOf({"7 8 9"}));
     QCOMPARE(store.freeName("Wheel-A-10"), QStringLiteral("Wheel-A-10 (3)"));
     store.replaceWheel("Wheel-A-10", linesOf({"1 5 9"}));
-    QCOMPARE(textsOf(store.records("Wheel-A-10")), QStringList{"1 5 9"});
+    QCOMPARE(store.records("Wheel-A-10").toStringList(), QStringList{"1 5 9"});
     store.replaceWheel("Wheel-D-9", linesOf({"2 4 6"}));
     QCOMPARE(store.wheelNames(), (QStringList{"Wheel-B-12", "Wheel-A-10 (2)", "Wheel-A-10", "Wheel-D-9"}));
     QCOMPARE(store.recordCount("Wheel-D-9"), std::int64_t(1));
@@ -145,7 +130,7 @@ void tst_WheelStore::closesTheCursorWhenAReaderFails()
     QCOMPARE(errorOf([&] { store.records("Nope-6-9"); }),
              QStringLiteral("There is no wheel named \"Nope-6-9\" in the wheel database."));
     QVERIFY(!store.table().active());
-    QCOMPARE(textsOf(store.records("Wheel-A-10")), (QStringList{"1 2 3", "4 5 6"}));
+    QCOMPARE(store.records("Wheel-A-10").toStringList(), (QStringList{"1 2 3", "4 5 6"}));
     QVERIFY(!store.table().active());
 }
 
@@ -172,7 +157,7 @@ void tst_WheelStore::readersAreNotLockedOutByAWriter()
     writer.database().deleteTable("Wheel-A-10");
     // The reader sees the store as it was before the change, at once.
     QCOMPARE(reader.wheelNames(), (QStringList{"Wheel-A-10", "Wheel-B-12"}));
-    QCOMPARE(textsOf(reader.records("Wheel-A-10")), (QStringList{"1 2 3", "4 5 6"}));
+    QCOMPARE(reader.records("Wheel-A-10").toStringList(), (QStringList{"1 2 3", "4 5 6"}));
     QCOMPARE(waits, 0);
     change.commit();
     QCOMPARE(reader.wheelNames(), QStringList{"Wheel-B-12"});

@@ -2,6 +2,7 @@
 // The search under a prescribed symmetry: the groups it tries, wheels made of whole orbits that reach known
 // optima and keep their guarantee, and the stop flag.
 #include "analysis/WheelAnalysis.h"
+#include "tests/wheelsearch/SearchSpecs.h"
 #include "wheelsearch/SymmetricSearch.h"
 
 #include <QTest>
@@ -17,17 +18,6 @@ using wheelsearch::SearchSpec;
 Q_DECLARE_METATYPE(SearchSpec)
 
 namespace {
-
-SearchSpec spec(int n, int k, int t, int m, double seconds = 20)
-{
-    SearchSpec s;
-    s.numbers = n;
-    s.lineSize = k;
-    s.t = t;
-    s.m = m;
-    s.seconds = seconds;
-    return s;
-}
 
 const NumberGroup *named(const std::vector<NumberGroup> &groups, const std::string &name)
 {
@@ -102,9 +92,9 @@ void tst_SymmetricSearch::orbitWheelsReachKnownOptima_data()
     QTest::addColumn<SearchSpec>("wheel");
     QTest::addColumn<QString>("group");
     QTest::addColumn<int>("lines"); // the optimum, or 0 when only the guarantee is checked
-    QTest::addRow("Fano plane") << spec(7, 3, 2, 2) << "Z7" << 7;
-    QTest::addRow("triple system on 13") << spec(13, 3, 2, 2) << "Z13" << 26;
-    QTest::addRow("affine plane of order 3") << spec(9, 3, 2, 2) << "Z3xZ3" << 12;
+    QTest::addRow("Fano plane") << spec(7, 3, 2, 2, 20) << "Z7" << 7;
+    QTest::addRow("triple system on 13") << spec(13, 3, 2, 2, 20) << "Z13" << 26;
+    QTest::addRow("affine plane of order 3") << spec(9, 3, 2, 2, 20) << "Z3xZ3" << 12;
     QTest::addRow("C(12,6,3) under Z5^2cycles+2") << spec(12, 6, 3, 3, 2) << "Z5^2cycles+2" << 0;
     QTest::addRow("3if6-6-16 under Z15+1") << spec(16, 6, 3, 6, 3) << "Z15+1" << 0;
     QTest::addRow("4if5-6-13 under Z13") << spec(13, 6, 4, 5, 3) << "Z13" << 0;

@@ -2,6 +2,7 @@
 // The search-and-store step: a found wheel stored under its name, under a free name or in place of the old
 // one, and kept in a file of its own when the store cannot take it.
 #include "core/TextFile.h"
+#include "tests/support/LineLists.h"
 #include "wheels/WheelStore.h"
 #include "wheelsearch/KnownWheels.h"
 #include "wheelsearch/WheelMaker.h"
@@ -13,22 +14,6 @@
 namespace {
 
 const QByteArray Password("test-Password-20chrs");
-
-LineList linesOf(const QStringList &texts)
-{
-    LineList lines;
-    for (const QString &text : texts)
-        lines.append(text);
-    return lines;
-}
-
-QStringList textsOf(const LineList &lines)
-{
-    QStringList texts;
-    for (qsizetype i = 0; i < lines.count(); ++i)
-        texts << lines.line(i);
-    return texts;
-}
 
 } // namespace
 
@@ -95,7 +80,7 @@ void tst_WheelMaker::storesAFoundWheel()
     QCOMPARE(stored.name, storedAs);
     QCOMPARE(store.wheelNames(), names);
     const bool storedNew = stored.outcome == WheelMaker::Outcome::Stored;
-    QCOMPARE(textsOf(store.records(storedAs)), storedNew ? textsOf(lines) : QStringList{"1 2 3"});
+    QCOMPARE(store.records(storedAs).toStringList(), storedNew ? lines.toStringList() : QStringList{"1 2 3"});
 }
 
 void tst_WheelMaker::keepsAResultTheStoreCannotTakeInAFile()

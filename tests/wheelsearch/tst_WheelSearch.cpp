@@ -2,6 +2,7 @@
 // The wheel search: its lower bound, searches that must reach a known optimum, the soundness of every wheel
 // it returns, reproducibility from the seed, the checks of its parameters, the stop flag and the wheel text.
 #include "analysis/WheelAnalysis.h"
+#include "tests/wheelsearch/SearchSpecs.h"
 #include "wheelsearch/WheelJoin.h"
 #include "wheelsearch/WheelSearch.h"
 
@@ -51,19 +52,6 @@ bool linesAreSound(const std::vector<LineMask> &lines, const SearchSpec &spec)
         if (std::popcount(line) != spec.lineSize || (line & ~all) != 0)
             return false;
     return true;
-}
-
-SearchSpec spec(int n, int k, int t, int m, double seconds = 10, std::uint64_t seed = 1, int threads = 2)
-{
-    SearchSpec s;
-    s.numbers = n;
-    s.lineSize = k;
-    s.t = t;
-    s.m = m;
-    s.seconds = seconds;
-    s.seed = seed;
-    s.threads = threads;
-    return s;
 }
 
 } // namespace

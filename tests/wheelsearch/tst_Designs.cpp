@@ -5,6 +5,7 @@
 #include "wheelsearch/BestWheel.h"
 #include "wheelsearch/Combining.h"
 #include "wheelsearch/Designs.h"
+#include "wheelsearch/OrbitDesign.h"
 
 #include <QTest>
 
@@ -36,6 +37,9 @@ private Q_SLOTS:
     void catalogueDesignsAreSteinerSystems_data();
     void catalogueDesignsAreSteinerSystems();
     void everyDesignOfTheCatalogueChecks();
+    void orbitDesignsUnderGroups_data();
+    void orbitDesignsUnderGroups();
+    void orbitDesignRejectsWhatItCannotDo();
     void combiningTableReachesKnownSizes_data();
     void combiningTableReachesKnownSizes();
     void combinationsUseSuppliedWheels();
@@ -69,6 +73,12 @@ void tst_Designs::catalogueDesignsAreSteinerSystems_data()
     QTest::addRow("Witt S(5,8,24)") << 24 << 8 << 5 << 759;
     QTest::addRow("derived S(4,7,23)") << 23 << 7 << 4 << 253;
     QTest::addRow("derived S(3,6,22)") << 22 << 6 << 3 << 77;
+    QTest::addRow("S(5,7,28) under PSL(2,27)") << 28 << 7 << 5 << 4680;
+    QTest::addRow("derived S(4,6,27)") << 27 << 6 << 4 << 1170;
+    QTest::addRow("derived S(3,5,26)") << 26 << 5 << 3 << 260;
+    QTest::addRow("derived S(2,4,25)") << 25 << 4 << 2 << 50;
+    QTest::addRow("S(5,6,24) under PSL(2,23)") << 24 << 6 << 5 << 7084;
+    QTest::addRow("derived S(4,5,23)") << 23 << 5 << 4 << 1771;
     QTest::addRow("triple system 15") << 15 << 3 << 2 << 35;
     QTest::addRow("triple system 57") << 57 << 3 << 2 << 532;
     // Every admissible order: boolean, inversive, found under a group, doubled, tripled.
@@ -109,6 +119,100 @@ void tst_Designs::everyDesignOfTheCatalogueChecks()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, wheelsearch::buildDesign(20, 6, 3));
 }
 
+namespace {
+
+using Group = std::vector<wheelsearch::Permutation>;
+
+// PSL(2,p) on the projective line over Z_p, p an odd prime (infinity is p): z -> z + 1, z -> g^2 z for a
+// generator g, z -> -1/z.
+Group projectiveLineGroup(int p, int generator)
+{
+    auto inverse = [p](int z) {
+        int result = 1;
+        for (int i = 0; i < p - 2; ++i)
+            result = result * z % p;
+        return result;
+    };
+    Group group(3, wheelsearch::Permutation(std::size_t(p) + 1));
+    for (int z = 0; z <= p; ++z) {
+        group[0][std::size_t(z)] = std::uint8_t(z == p ? p : (z + 1) % p);
+        group[1][std::size_t(z)] = std::uint8_t(z == p ? p : z * generator * generator % p);
+        group[2][std::size_t(z)] = std::uint8_t(z == p ? 0 : z == 0 ? p : (p - inverse(z)) % p);
+    }
+    return group;
+}
+
+wheelsearch::Permutation turn(int v)
+{
+    wheelsearch::Permutation p(static_cast<std::size_t>(v));
+    for (int x = 0; x < v; ++x)
+        p[std::size_t(x)] = std::uint8_t((x + 1) % v);
+    return p;
+}
+
+} // namespace
+
+void tst_Designs::orbitDesignsUnderGroups_data()
+{
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<Group>("group");
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("lines"); // 0: no system under the group
+    QTest::addRow("Fano plane under Z7") << 7 << 3 << 2 << Group{turn(7)} << quint64(0) << 7;
+    // A triple system of order 9 exists, but no cyclic one.
+    QTest::addRow("no cyclic S(2,3,9)") << 9 << 3 << 2 << Group{turn(9)} << quint64(0) << 0;
+    QTest::addRow("S(3,4,16) under Z15 and a fixed point") << 16 << 4 << 3 << Group{[] {
+        auto p = turn(15);
+        p.push_back(15);
+        return p;
+    }()} << quint64(0) << 140;
+    QTest::addRow("S(5,6,12) under PSL(2,11)") << 12 << 6 << 5 << projectiveLineGroup(11, 2) << quint64(0) << 132;
+    QTest::addRow("S(5,6,24) under PSL(2,23), seeded")
+        << 24 << 6 << 5 << projectiveLineGroup(23, 5) << quint64(7) << 7084;
+}
+
+void tst_Designs::orbitDesignsUnderGroups()
+{
+    QFETCH(int, v);
+    QFETCH(int, k);
+    QFETCH(int, t);
+    QFETCH(Group, group);
+    QFETCH(quint64, seed);
+    QFETCH(int, lines);
+    const auto design = wheelsearch::orbitDesign(v, k, t, group, {1'000'000, seed});
+    QCOMPARE(int(design.size()), lines);
+    if (lines == 0)
+        return;
+    QVERIFY(soundWheel(design, v, k, t, t));
+    QCOMPARE(analysis::countCovered(analysis::WheelLines{v, design}, t, t), analysis::binomial(v, t));
+    // Whole orbits: every generator maps the blocks onto themselves.
+    const std::set<LineMask> blocks(design.begin(), design.end());
+    for (const auto &p : group)
+        for (LineMask block : design) {
+            LineMask image = 0;
+            for (int x = 0; x < v; ++x)
+                if (block >> x & 1)
+                    image |= LineMask(1) << p[std::size_t(x)];
+            QVERIFY(blocks.count(image));
+        }
+    // The same system on every call.
+    QCOMPARE(wheelsearch::orbitDesign(v, k, t, group, {1'000'000, seed}), design);
+}
+
+void tst_Designs::orbitDesignRejectsWhatItCannotDo()
+{
+    // Too few steps to finish: nothing, rather than a partial system.
+    QVERIFY(wheelsearch::orbitDesign(24, 6, 5, projectiveLineGroup(23, 5), {1, 0}).empty());
+    auto notAPermutation = turn(7);
+    notAPermutation[0] = 2; // as 1 -> 2
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, wheelsearch::orbitDesign(7, 3, 2, {notAPermutation}));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, wheelsearch::orbitDesign(7, 3, 2, {turn(8)}));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, wheelsearch::orbitDesign(7, 3, 3, {turn(7)}));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, wheelsearch::orbitDesign(60, 9, 5, {turn(60)}));
+}
+
 void tst_Designs::combiningTableReachesKnownSizes_data()
 {
     QTest::addColumn<int>("v");
@@ -135,6 +239,12 @@ void tst_Designs::combiningTableReachesKnownSizes_data()
     QTest::addRow("1if3-4-25 side by side") << 25 << 4 << 1 << 3 << 6;
     // ... which a number added builds on: C(26,5,2) <= C(25,5,2) + C(25,4,1) = 30 + 7.
     QTest::addRow("C(26,5,2), a number added to AG(2,5)") << 26 << 5 << 2 << 2 << 37;
+    // From S(5,7,28) and its derived designs: a number taken out, C(28,6,4) <= 1170 + C(27,5,3), and
+    // C(27,5,3) <= 260 + C(26,4,2) = 260 + 50 + 9.
+    QTest::addRow("C(26,6,4) from S(4,6,27)") << 26 << 6 << 4 << 4 << 1170;
+    QTest::addRow("C(25,5,3) from S(3,5,26)") << 25 << 5 << 3 << 3 << 260;
+    QTest::addRow("C(27,5,3), a number added to S(3,5,26)") << 27 << 5 << 3 << 3 << 319;
+    QTest::addRow("C(28,6,4), a number added to S(4,6,27)") << 28 << 6 << 4 << 4 << 1489;
 }
 
 void tst_Designs::combiningTableReachesKnownSizes()
@@ -182,6 +292,8 @@ void tst_Designs::bestWheelTakesADesignWithoutSearching_data()
     QTest::addRow("S(5,8,24)") << 24 << 8 << 5 << 5 << 759 << "Witt";
     QTest::addRow("S(2,8,57)") << 57 << 8 << 2 << 2 << 57 << "PG(2,7)";
     QTest::addRow("S(3,4,20)") << 20 << 4 << 3 << 3 << 285 << "quadruple";
+    QTest::addRow("S(5,7,28)") << 28 << 7 << 5 << 5 << 4680 << "PSL(2,27)";
+    QTest::addRow("S(3,5,26)") << 26 << 5 << 3 << 3 << 260 << "derived twice";
 }
 
 void tst_Designs::bestWheelTakesADesignWithoutSearching()

@@ -39,7 +39,7 @@ fi
 
 # Kinds as "line size:t:m:last N", each for N from 7 up to its last N: about where the wheels pass two thousand
 # lines, or, for the lotto kinds of smaller wheels, the largest boards of the common games.
-kinds="5:2:5:50 5:3:3:45 5:3:4:50 5:3:5:50 5:4:4:22 5:4:5:27
+kinds="5:2:5:50 5:3:3:45 5:3:4:50 5:3:5:50 5:4:4:23 5:4:5:27
 6:2:5:60 6:2:6:60 6:3:3:60 6:3:4:60 6:3:5:49 6:3:6:49 6:4:4:30 6:4:5:32 6:4:6:36 6:5:5:18 6:5:6:21"
 n=${FROM:-7}
 while [ "$n" -le 60 ]; do

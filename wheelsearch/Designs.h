@@ -23,9 +23,9 @@ struct DesignInfo {
 
 // Every design of the catalogue with 2 <= t < k, 3 <= k <= MaxLineSize and k < v <= MaxNumbers, one for each
 // (v, k, t): projective and affine planes over GF(q), inversive planes from PGL(2,q^2) on the projective line
-// over GF(q^2), the Witt designs from the Golay codes and their derived designs, S(5,7,28) and S(5,6,24) as
-// orbits of PSL(2,q) on the projective line over GF(q) and their derived designs, and Steiner triple and
-// quadruple systems of every admissible order.
+// over GF(q^2), the Witt designs from the Golay codes and their derived designs, S(5,7,28), S(5,6,24) and
+// S(5,6,48) as orbits of PSL(2,q) on the projective line over GF(q) and their derived designs, and Steiner
+// triple and quadruple systems of every admissible order.
 const std::vector<DesignInfo> &designCatalogue();
 
 // The catalogue's design S(t,k,v), if it has one.

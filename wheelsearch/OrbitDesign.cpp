@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 #include <limits>
 #include <set>
@@ -163,9 +164,14 @@ std::vector<LineMask> orbitDesign(int v, int k, int t, const std::vector<Permuta
     // each of them N c / M times, which must be 1 for every orbit it touches.
     std::vector<Mask> representative;
     std::vector<std::vector<int>> rows;
-    std::vector<std::uint64_t> seen((detail::binomial(v, k) + 63) / 64, 0);
+    // One bit a k-subset by its rank, the bits beyond the last rank set; the walk goes on from the first clear
+    // bit, so that the millions of subsets in orbits already walked cost a word each rather than a rank each.
+    const std::uint64_t subsets = detail::binomial(v, k);
+    std::vector<std::uint64_t> seen((subsets + 63) / 64, 0);
+    if (subsets % 64 != 0)
+        seen.back() = ~std::uint64_t(0) << (subsets % 64);
     std::vector<std::uint32_t> met;
-    detail::forEachSubset(all, k, [&](Mask block) {
+    auto consider = [&](Mask block) {
         const std::uint64_t size = walkOrbit(block, maps, queue, [&](Mask image) {
             const std::uint32_t r = blocks.rank(image);
             std::uint64_t &word = seen[r / 64];
@@ -189,7 +195,10 @@ std::vector<LineMask> orbitDesign(int v, int k, int t, const std::vector<Permuta
         }
         representative.push_back(block);
         rows.push_back(std::move(columns));
-    });
+    };
+    for (std::size_t word = 0; word < seen.size(); ++word)
+        while (seen[word] != ~std::uint64_t(0))
+            consider(blocks.unrank(word * 64 + std::size_t(std::countr_one(seen[word]))));
 
     std::vector<std::vector<int>> rowsOf(targetSize.size());
     for (std::size_t r = 0; r < rows.size(); ++r)

@@ -79,6 +79,8 @@ void tst_Designs::catalogueDesignsAreSteinerSystems_data()
     QTest::addRow("derived S(2,4,25)") << 25 << 4 << 2 << 50;
     QTest::addRow("S(5,6,24) under PSL(2,23)") << 24 << 6 << 5 << 7084;
     QTest::addRow("derived S(4,5,23)") << 23 << 5 << 4 << 1771;
+    QTest::addRow("S(5,6,48) under PSL(2,47)") << 48 << 6 << 5 << 285384;
+    QTest::addRow("derived S(4,5,47)") << 47 << 5 << 4 << 35673;
     QTest::addRow("triple system 15") << 15 << 3 << 2 << 35;
     QTest::addRow("triple system 57") << 57 << 3 << 2 << 532;
     // Every admissible order: boolean, inversive, found under a group, doubled, tripled.

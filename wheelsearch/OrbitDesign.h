@@ -2,8 +2,8 @@
 // Steiner systems made of whole orbits of a group (the method of Kramer and Mesner): a group acting on the v
 // numbers splits the t-subsets and the k-subsets into orbits, and a Steiner system S(t,k,v) invariant under it
 // is a choice of k-orbits that covers every t-orbit exactly once. The exact cover over orbits is small where
-// the one over subsets is hopeless: S(5,7,28) has 4680 blocks but under PSL(2,27) a few dozen orbits. Plain
-// C++, no Qt.
+// the one over subsets is hopeless: the 4680 blocks of S(5,7,28) are two orbits of PSL(2,27), of 3276 and 1404
+// blocks. Plain C++, no Qt.
 #pragma once
 
 #include "wheelsearch/WheelSearch.h"
@@ -24,8 +24,8 @@ inline constexpr std::uint64_t MaxOrbitDesignTargets = std::uint64_t(1) << 24;
 struct OrbitDesignOptions {
     // Backtracking steps before the search gives up.
     std::uint64_t nodes = 1'000'000;
-    // 0: the candidate orbits in the order of their smallest subsets; otherwise shuffled by this seed, a
-    // different (equally valid) system for each.
+    // 0: the candidate orbits in the order of their first subsets (by colex rank); otherwise shuffled by this
+    // seed, which may give another (equally valid) system.
     std::uint64_t seed = 0;
 };
 

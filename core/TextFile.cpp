@@ -55,6 +55,24 @@ void appendLine(QByteArray &buffer, std::string_view utf8, const QString &fileNa
     buffer.append("\r\n", 2);
 }
 
+// A slice and the line that completes it, for lines of any usual length.
+constexpr qsizetype SliceRoom = FlushSize + 1024;
+
+// Copies an ASCII line and CR LF to out, which has room for both, without a call into the C library for
+// each line (its copy costs more than a short line's few bytes). False when a byte is beyond ASCII: what
+// was copied then means nothing.
+bool copyAsciiLine(char *out, std::string_view line)
+{
+    unsigned char bytes = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        out[i] = line[i];
+        bytes |= static_cast<unsigned char>(line[i]);
+    }
+    out[line.size()] = '\r';
+    out[line.size() + 1] = '\n';
+    return bytes < 0x80;
+}
+
 qsizetype lineCount(const LineList &lines)
 {
     return lines.count();
@@ -108,6 +126,40 @@ void TextFile::writeLines(QIODevice &device, const LineList &lines, const QStrin
 void TextFile::writeLines(QIODevice &device, const QStringList &lines, const QString &fileName)
 {
     writeToDevice(device, lines, fileName);
+}
+
+void TextFile::LineWriter::append(std::string_view utf8Line)
+{
+    const auto size = qsizetype(utf8Line.size());
+    if (size + 2 > m_buffer.size() - m_used)
+        flush();
+    if (size + 2 <= m_buffer.size() - m_used && copyAsciiLine(m_buffer.data() + m_used, utf8Line)) {
+        m_used += size + 2;
+    } else {
+        // Beyond ASCII (or longer than the room) the line takes the long way, which refuses a character the
+        // encoding cannot hold.
+        QByteArray line;
+        appendLine(line, utf8Line, m_fileName, m_count);
+        if (line.size() > m_buffer.size() - m_used)
+            flush();
+        if (line.size() <= m_buffer.size() - m_used) {
+            std::copy(line.cbegin(), line.cend(), m_buffer.data() + m_used);
+            m_used += line.size();
+        } else {
+            writeBytes(line);
+        }
+    }
+    ++m_count;
+    if (m_used >= FlushSize)
+        flush();
+}
+
+void TextFile::LineWriter::flush()
+{
+    if (m_used == 0)
+        return;
+    writeBytes(QByteArrayView(m_buffer.constData(), m_used));
+    m_used = 0;
 }
 
 #ifdef Q_OS_WIN
@@ -166,31 +218,23 @@ public:
 };
 
 TextFile::LineWriter::LineWriter(const QString &fileName)
-    : m_file(std::make_unique<File>(fileName)), m_fileName(fileName)
+    : m_file(std::make_unique<File>(fileName)), m_fileName(fileName), m_buffer(SliceRoom, Qt::Uninitialized)
 {
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw TessarayError::cannotCreate(fileName, m_file->errorString());
-    m_buffer.reserve(FlushSize + 256);
 }
 
 TextFile::LineWriter::~LineWriter() = default;
 
-void TextFile::LineWriter::append(std::string_view utf8Line)
+void TextFile::LineWriter::writeBytes(QByteArrayView bytes)
 {
-    appendLine(m_buffer, utf8Line, m_fileName, m_count);
-    ++m_count;
-    if (m_buffer.size() >= FlushSize) {
-        if (m_file->write(m_buffer) != m_buffer.size())
-            throw TessarayError::cannotCreate(m_fileName, m_file->errorString());
-        m_buffer.resize(0); // unlike clear(), keeps the room reserved
-    }
+    if (m_file->write(bytes.data(), bytes.size()) != bytes.size())
+        throw TessarayError::cannotCreate(m_fileName, m_file->errorString());
 }
 
 void TextFile::LineWriter::commit()
 {
-    if (!m_buffer.isEmpty() && m_file->write(m_buffer) != m_buffer.size())
-        throw TessarayError::cannotCreate(m_fileName, m_file->errorString());
-    m_buffer.clear();
+    flush();
     if (!m_file->commit())
         throw TessarayError::cannotCreate(m_fileName, m_file->errorString());
 }
@@ -482,28 +526,21 @@ public:
 };
 
 TextFile::LineWriter::LineWriter(const QString &fileName)
-    : m_file(std::make_unique<File>(fileName)), m_fileName(fileName)
+    : m_file(std::make_unique<File>(fileName)), m_fileName(fileName), m_buffer(SliceRoom, Qt::Uninitialized)
 {
     removeLeftTemporariesIn(m_file->folder());
-    m_buffer.reserve(FlushSize + 256);
 }
 
 TextFile::LineWriter::~LineWriter() = default;
 
-void TextFile::LineWriter::append(std::string_view utf8Line)
+void TextFile::LineWriter::writeBytes(QByteArrayView bytes)
 {
-    appendLine(m_buffer, utf8Line, m_fileName, m_count);
-    ++m_count;
-    if (m_buffer.size() >= FlushSize) {
-        m_file->write(m_buffer);
-        m_buffer.resize(0); // unlike clear(), keeps the room reserved
-    }
+    m_file->write(bytes);
 }
 
 void TextFile::LineWriter::commit()
 {
-    m_file->write(m_buffer);
-    m_buffer.clear();
+    flush();
     m_file->syncData();
     m_file->close();
     m_file->replaceTarget();

@@ -51,9 +51,14 @@ public:
 
 private:
     class File;
+    // Writes out the slice filled so far.
+    void flush();
+    void writeBytes(QByteArrayView bytes);
+
     std::unique_ptr<File> m_file;
     QString m_fileName;
-    QByteArray m_buffer;
+    QByteArray m_buffer; // of fixed size: the slice being filled, then room
+    qsizetype m_used = 0;
     qsizetype m_count = 0;
 };
 

@@ -34,6 +34,16 @@ public:
     Result expand(std::string_view line, char *out) const;
 
 private:
+    // The usual record (ascending positions of one to three digits, single blanks) in one pass; false leaves
+    // the record to the general reading.
+    bool expandAscending(std::string_view line, char *out, Result &result) const;
+
     std::array<std::uint8_t, 61> m_positions{}; // entry k is the k-th smallest marked number; 0 unused
     int m_count = 0;
+    // For the one-pass reading, when the marked numbers ascend and have at most two digits: entry k holds the
+    // k-th number's text and a blank, its length, and its bit in the mask (0 beyond 64).
+    bool m_ascending = false;
+    std::array<std::array<char, 4>, 61> m_text{};
+    std::array<std::uint8_t, 61> m_textLength{};
+    std::array<std::uint64_t, 61> m_bit{};
 };

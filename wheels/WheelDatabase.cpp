@@ -3,6 +3,7 @@
 #include "wheels/WheelDatabase.h"
 
 #include "core/TessarayError.h"
+#include "core/VectorRegisters.h"
 #include "wheels/SqlStatement.h"
 #include "wheels/WheelTable.h"
 
@@ -159,8 +160,12 @@ void WheelDatabase::setConnected(bool connect)
     int rc = sqlite3_open_v2(encodedName(m_fileName).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_busy_handler(m_db, &WheelDatabase::onBusy, this);
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK) {
+        // The key derivation below is the opening's whole cost, and runs at half speed after the start-up's
+        // string copies unless the vector registers are cleared first.
+        VectorRegisters::clearUpperHalves();
         rc = applyKey(m_db, m_password);
+    }
     // The key is only tried on the first read; a wrong one shows here and nowhere later.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);

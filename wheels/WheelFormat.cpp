@@ -23,33 +23,16 @@ LineMask Line::mask() const noexcept
 
 namespace {
 
-// The usual record in one pass: 3 to 9 tokens of one to three digits, each naming a position from 1 to
-// numbers. Anything else gives false and is left to the reading token by token, which tells what it is.
+// The usual record, each position from 1 to numbers.
 bool readPlainLine(std::string_view record, int numbers, Line &line) noexcept
 {
     int size = 0;
-    int value = 0;
-    int digits = 0;
-    const auto takeToken = [&] {
-        if (digits == 0 || value < 1 || value > numbers || size == MaxLineSize)
-            return false;
-        line.positions[size_t(size++)] = std::uint8_t(value);
-        value = 0;
-        digits = 0;
-        return true;
-    };
-    for (const char c : record) {
-        if (c == ' ') {
-            if (!takeToken())
+    if (!readPlainPositions(record, [&](int value) {
+            if (value < 1 || value > numbers)
                 return false;
-        } else if (c >= '0' && c <= '9' && digits < 3) {
-            value = value * 10 + (c - '0');
-            ++digits;
-        } else {
-            return false;
-        }
-    }
-    if (!takeToken() || size < MinLineSize)
+            line.positions[size_t(size++)] = std::uint8_t(value);
+            return true;
+        }))
         return false;
     line.outcome = Outcome::Line;
     line.size = size;

@@ -46,6 +46,36 @@ struct Line {
 // Reads one record for a wheel applied to `numbers` numbers (0 to 60).
 Line readLine(std::string_view record, int numbers) noexcept;
 
+// The usual record in one pass: 3 to 9 tokens of one to three digits between single blanks. take(value) is
+// handed each token's value in order and may refuse it (false). False when the record is not of that kind
+// or a value was refused; reading it token by token (readLine) then tells what it is.
+template <typename Take> bool readPlainPositions(std::string_view record, Take &&take)
+{
+    int size = 0;
+    int value = 0;
+    int digits = 0;
+    const auto endToken = [&] {
+        if (digits == 0 || size == MaxLineSize || !take(value))
+            return false;
+        ++size;
+        value = 0;
+        digits = 0;
+        return true;
+    };
+    for (const char c : record) {
+        if (c == ' ') {
+            if (!endToken())
+                return false;
+        } else if (c >= '0' && c <= '9' && digits < 3) {
+            value = value * 10 + (c - '0');
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return endToken() && size >= MinLineSize;
+}
+
 // Where records come from, for the texts that name the failing one.
 struct Source {
     enum class Kind { Wheel, File };

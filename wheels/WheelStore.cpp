@@ -3,6 +3,7 @@
 #include "wheels/WheelStore.h"
 
 #include "core/TessarayError.h"
+#include "core/VectorRegisters.h"
 #include "wheels/WheelTransaction.h"
 
 namespace {
@@ -79,6 +80,8 @@ void WheelStore::forEachRecord(const QString &name, const RecordVisitor &visit)
     const std::int64_t total = m_table->recordCount();
     // Read to the end rather than for the count: the cursor checks there that the count was right.
     std::int64_t record = 0;
+    // The pass is long: see VectorRegisters.
+    VectorRegisters::clearUpperHalves();
     for (m_table->first(); !m_table->eof(); m_table->next())
         visit(++record, total, m_table->fieldUtf8());
 }

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void fileSizeLimitIsReportedWithItsReason();
     void batchPutsFilesInPlaceInOrder();
     void streamedWriterReplacesWholeOrNotAtAll();
+    void streamedWriterWritesWhatSaveWrites();
     void leftTemporariesOfEndedProcessesGo_data();
     void leftTemporariesOfEndedProcessesGo();
     void textSaveFollowsALink();
@@ -375,6 +376,37 @@ void tst_Platform::streamedWriterReplacesWholeOrNotAtAll()
     // A character a single-byte file cannot hold is refused as save() refuses it.
     TextFile::LineWriter wide(name);
     QVERIFY_THROWS_EXCEPTION(TessarayError, wide.append("\xce\xa9"));
+}
+
+void tst_Platform::streamedWriterWritesWhatSaveWrites()
+{
+    // Short lines fill slices, with lines beyond ASCII and lines longer than a slice among them, at the
+    // slices' edges too.
+    QStringList lines;
+    for (int i = 0; i < 30000; ++i) {
+        if (i % 7001 == 0)
+            lines.append(QString(70000 + i % 3, u'7'));
+        else if (i % 997 == 0)
+            lines.append(QStringLiteral("caf\u00e9 %1").arg(i));
+        else if (i % 499 == 0)
+            lines.append(QString());
+        else
+            lines.append(QStringLiteral("%1 2 3 4 5 %2").arg(i % 60).arg(i));
+    }
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+    const QString streamed = dir.filePath(QStringLiteral("streamed.txt"));
+    TextFile::save(saved, lines);
+    TextFile::LineWriter writer(streamed);
+    for (const QString &line : lines) {
+        const QByteArray utf8 = line.toUtf8();
+        writer.append(std::string_view(utf8.constData(), size_t(utf8.size())));
+    }
+    writer.commit();
+    QCOMPARE(writer.count(), lines.size());
+    const QByteArray expected = fileBytes(saved);
+    QVERIFY(expected.size() > 3 * (1 << 16));
+    QVERIFY(fileBytes(streamed) == expected);
 }
 
 void tst_Platform::leftTemporariesOfEndedProcessesGo_data()

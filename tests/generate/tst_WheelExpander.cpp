@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 class tst_WheelExpander : public QObject {
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void expandsLines_data();
     void expandsLines();
     void numbersBeyond64HaveNoMask();
+    void markedNumbersInAnyOrder();
 };
 
 void tst_WheelExpander::formatsThreeToNineNumbers_data()
@@ -67,6 +69,8 @@ void tst_WheelExpander::expandsLines_data()
     QTest::addRow("any order") << "8 1 4 2 6 3" << int(O::Combination) << "3 7 12 19 33 45";
     QTest::addRow("repeated position") << "1 1 2 3 4 5" << int(O::Combination) << "3 3 7 12 19 25";
     QTest::addRow("three") << "8 7 6" << int(O::Combination) << "33 41 45";
+    QTest::addRow("leading zeros") << "01 002 3 008" << int(O::Combination) << "3 7 12 45";
+    QTest::addRow("ascending then back") << "1 2 3 4 5 6 7 8 1" << int(O::Combination) << "3 3 7 12 19 25 33 41 45";
     QTest::addRow("nine") << "1 2 3 4 5 6 7 8 8" << int(O::Combination) << "3 7 12 19 25 33 41 45 45";
     QTest::addRow("two tokens") << "1 2" << int(O::NoCombination) << "";
     QTest::addRow("ten tokens") << "1 2 3 4 5 6 7 8 1 2" << int(O::NoCombination) << "";
@@ -120,6 +124,24 @@ void tst_WheelExpander::numbersBeyond64HaveNoMask()
     QCOMPARE(expander.expand("1 1 2", out).numbers, 0u);
     const WheelExpander low(std::vector<int>{1, 2, 64});
     QCOMPARE(low.expand("1 2 3", out).numbers, (std::uint64_t(1) << 63) | 3u);
+}
+
+void tst_WheelExpander::markedNumbersInAnyOrder()
+{
+    // Position k stands for the k-th number as handed over; the line comes out ascending all the same.
+    char out[MaxCombinationLineLength];
+    for (const std::vector<int> &marked :
+         {std::vector<int>{45, 3, 12, 7}, std::vector<int>{3, 7, 7, 12}, std::vector<int>{3, 7, 12, 100}}) {
+        const WheelExpander expander(marked);
+        const auto r = expander.expand("1 2 3 4", out);
+        QCOMPARE(r.outcome, WheelExpander::Outcome::Combination);
+        std::vector<int> sorted = marked;
+        std::sort(sorted.begin(), sorted.end());
+        QString expected;
+        for (const int n : sorted)
+            expected += (expected.isEmpty() ? QString() : QStringLiteral(" ")) + QString::number(n);
+        QCOMPARE(QString::fromLatin1(out, r.length), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_WheelExpander)

@@ -81,6 +81,13 @@ void tst_Designs::catalogueDesignsAreSteinerSystems_data()
     QTest::addRow("derived S(4,5,23)") << 23 << 5 << 4 << 1771;
     QTest::addRow("S(5,6,48) under PSL(2,47)") << 48 << 6 << 5 << 285384;
     QTest::addRow("derived S(4,5,47)") << 47 << 5 << 4 << 35673;
+    QTest::addRow("lines of PG(3,3)") << 40 << 4 << 2 << 130;
+    QTest::addRow("Hermitian unital in PG(2,9)") << 28 << 4 << 2 << 63;
+    QTest::addRow("S(2,4,37) under Z37") << 37 << 4 << 2 << 111;
+    QTest::addRow("S(2,4,49) under Z49") << 49 << 4 << 2 << 196;
+    QTest::addRow("S(2,4,52) under Z51 and a fixed point") << 52 << 4 << 2 << 221;
+    QTest::addRow("S(2,5,41) under Z41") << 41 << 5 << 2 << 82;
+    QTest::addRow("S(2,5,45) under Z3 x Z15") << 45 << 5 << 2 << 99;
     QTest::addRow("triple system 15") << 15 << 3 << 2 << 35;
     QTest::addRow("triple system 57") << 57 << 3 << 2 << 532;
     // Every admissible order: boolean, inversive, found under a group, doubled, tripled.

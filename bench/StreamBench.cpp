@@ -4,7 +4,7 @@
 // is set against a floor in a process of its own: the same stored records read through the same SQLCipher
 // build and printed (for the expansion), the same file's lines inserted by a bare statement loop (for the
 // import). Processor time (user + system) and peak memory come from the system's account of each process,
-// key derivation included in both.
+// key derivation included in both. The expansion's rows are the best of three runs.
 #include "bench/BenchArgs.h"
 #include "bench/BenchWheelStore.h"
 #include "core/TextFile.h"
@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,21 @@ template <typename Start> Figures measure(Start &&start)
     const auto end = std::chrono::steady_clock::now();
     return {milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
             std::chrono::duration<double, std::milli>(end - begin).count(), double(usage.ru_maxrss) / 1024.0};
+}
+
+// The run of least processor time among several of the same: on a shared machine another program's work only
+// ever adds to a run's figures. Peak memory is the largest of the runs.
+template <typename Start> Figures measureBest(int runs, Start &&start)
+{
+    Figures best = measure(start);
+    for (int i = 1; i < runs; ++i) {
+        const Figures next = measure(start);
+        const double peak = std::max(best.peakMB, next.peakMB);
+        if (next.processorMs < best.processorMs)
+            best = next;
+        best.peakMB = peak;
+    }
+    return best;
 }
 
 // tessaray-cli with these arguments, its standard output to /dev/null.
@@ -172,6 +188,9 @@ int main(int argc, char **argv)
 {
     const bool smoke = BenchArgs::takeSmoke(argc, argv);
     const int runs = smoke ? 1 : 2;
+    // The expansion and its floor read the store without changing it, so each is run three times and the
+    // best run counts; the imports need a fresh store each and run once.
+    const int expansionRuns = smoke ? 1 : 3;
     std::printf("| What | Processor ms | Wall ms | Peak MB | Processor / floor |\n|---|---|---|---|---|\n");
     for (int s = 0; s < runs; ++s) {
         const std::int64_t count = smoke ? SmokeSize : Sizes[s];
@@ -189,12 +208,15 @@ int main(int argc, char **argv)
         std::vector<std::string> expand = {"expand", "--db", storeFile.toStdString(), WheelName.toStdString()};
         for (int k = 31; k <= 60; ++k)
             expand.push_back(std::to_string(k));
-        const Figures floor = measure([&] { return startChild([&] { printStoredLines(storeFile); }); });
+        const Figures floor =
+            measureBest(expansionRuns, [&] { return startChild([&] { printStoredLines(storeFile); }); });
         row("floor: the stored lines printed through SQLCipher", floor, nullptr);
-        row("`tessaray-cli expand` to standard output", measure([&] { return startCli(expand); }), &floor);
+        row("`tessaray-cli expand` to standard output", measureBest(expansionRuns, [&] { return startCli(expand); }),
+            &floor);
         std::vector<std::string> toText = expand;
         toText.insert(toText.end(), {"--quiet", "--text", dir.filePath(QStringLiteral("results.txt")).toStdString()});
-        row("`tessaray-cli expand --quiet --text FILE`", measure([&] { return startCli(toText); }), &floor);
+        row("`tessaray-cli expand --quiet --text FILE`", measureBest(expansionRuns, [&] { return startCli(toText); }),
+            &floor);
 
         const QString bareStore = dir.filePath(QStringLiteral("bare"));
         const QString importStore = dir.filePath(QStringLiteral("imported"));

@@ -28,7 +28,7 @@ WheelExpander::WheelExpander(std::span<const int> marked)
     }
 }
 
-bool WheelExpander::expandAscending(std::string_view line, char *out, Result &result) const
+bool WheelExpander::expandAscending(std::string_view line, char *out, int &length, std::uint64_t &numbers) const
 {
     // Ascending positions name ascending numbers, so the line needs no sorting, and distinct ones, so the mask
     // needs no check for repeats. Each number's text is copied four bytes at once: at most nine numbers of
@@ -50,17 +50,19 @@ bool WheelExpander::expandAscending(std::string_view line, char *out, Result &re
             return true;
         }))
         return false;
-    result = {Outcome::Combination, int(p - out) - 1, {}, 0, fits ? mask : 0};
+    length = int(p - out) - 1;
+    numbers = fits ? mask : 0;
     return true;
 }
 
 WheelExpander::Result WheelExpander::expand(std::string_view line, char *out) const
 {
-    if (m_ascending) {
-        Result result{Outcome::NoCombination, 0, {}, 0, 0};
-        if (expandAscending(line, out, result))
-            return result;
-    }
+    // The result is made here rather than filled in by the one-pass reading: read back at once in parts of
+    // other sizes than written, it would stall the processor on every line.
+    int plainLength = 0;
+    std::uint64_t plainMask = 0;
+    if (m_ascending && expandAscending(line, out, plainLength, plainMask))
+        return {Outcome::Combination, plainLength, {}, 0, plainMask};
     const WheelFormat::Line read = WheelFormat::readLine(line, m_count);
     switch (read.outcome) {
     case WheelFormat::Outcome::NoLine:

@@ -36,7 +36,7 @@ public:
 private:
     // The usual record (ascending positions of one to three digits, single blanks) in one pass; false leaves
     // the record to the general reading.
-    bool expandAscending(std::string_view line, char *out, Result &result) const;
+    bool expandAscending(std::string_view line, char *out, int &length, std::uint64_t &numbers) const;
 
     std::array<std::uint8_t, 61> m_positions{}; // entry k is the k-th smallest marked number; 0 unused
     int m_count = 0;

@@ -625,7 +625,8 @@ const std::vector<Entry> &entries()
         });
         // S(5,7,28), S(5,6,24) and S(5,6,48) under PSL(2,q), and their derived designs down to t = 2 where no
         // triple or quadruple system above has taken the cell (S(3,4,22), S(2,3,21), S(3,4,46), S(2,3,45)).
-        for (const auto &[q, k] : {std::pair{27, 7}, std::pair{23, 6}, std::pair{47, 6}}) {
+        for (const auto &cell : {std::pair{27, 7}, std::pair{23, 6}, std::pair{47, 6}}) {
+            const int q = cell.first, k = cell.second; // named, since lambdas below capture them
             const std::string group = "PSL(2," + std::to_string(q) + ")";
             add(q + 1, k, 5, "orbits of " + group + " on the projective line over GF(" + std::to_string(q) + ")",
                 [q, k] { return projectiveLineDesign(q, k); });

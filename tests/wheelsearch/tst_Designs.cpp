@@ -2,6 +2,7 @@
 // The exact designs of the catalogue, each checked by the analysis engine; the combining table on cells whose
 // best combination is known by hand; and the entry point that picks the best wheel of every method.
 #include "analysis/WheelAnalysis.h"
+#include "tests/wheelsearch/SearchSpecs.h"
 #include "wheelsearch/BestWheel.h"
 #include "wheelsearch/Combining.h"
 #include "wheelsearch/Designs.h"
@@ -337,12 +338,7 @@ void tst_Designs::bestWheelTakesADesignWithoutSearching()
 void tst_Designs::bestWheelSearchesFromTheConstruction()
 {
     // C(11,3,2) = 19, the bound: the table starts at 22, the search gets there.
-    wheelsearch::SearchSpec spec;
-    spec.numbers = 11;
-    spec.lineSize = 3;
-    spec.t = 2;
-    spec.m = 2;
-    spec.seconds = 30;
+    wheelsearch::SearchSpec spec = ::spec(11, 3, 2, 2, 30);
     spec.maxSteps = 200000;
     const auto result = wheelsearch::bestWheel(spec);
     QCOMPARE(result.lines.size(), std::size_t(19));
@@ -365,12 +361,7 @@ void tst_Designs::bestWheelStopsInEveryPhase()
     // A budget far beyond the test's time: the stop, set at the n-th progress report (the first comes from the
     // search under the groups), ends the call with the best wheel so far, which is checked.
     for (int reports : {1, 40}) {
-        wheelsearch::SearchSpec spec;
-        spec.numbers = 19;
-        spec.lineSize = 6;
-        spec.t = 3;
-        spec.m = 3;
-        spec.seconds = 3600;
+        const wheelsearch::SearchSpec spec = ::spec(19, 6, 3, 3, 3600);
         std::atomic<bool> stop{false};
         int seen = 0;
         int verified = 0;

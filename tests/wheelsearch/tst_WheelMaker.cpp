@@ -3,6 +3,7 @@
 // one, and kept in a file of its own when the store cannot take it.
 #include "core/TextFile.h"
 #include "tests/support/LineLists.h"
+#include "tests/wheelsearch/SearchSpecs.h"
 #include "wheels/WheelStore.h"
 #include "wheelsearch/KnownWheels.h"
 #include "wheelsearch/WheelMaker.h"
@@ -53,12 +54,7 @@ void tst_WheelMaker::storesAFoundWheel()
     QFETCH(QString, storedAs);
     QFETCH(QStringList, names);
 
-    wheelsearch::SearchSpec spec;
-    spec.numbers = 9;
-    spec.lineSize = 3;
-    spec.t = 2;
-    spec.m = 2;
-    spec.seconds = 5;
+    const wheelsearch::SearchSpec spec = ::spec(9, 3, 2, 2, 5);
     const wheelsearch::BestWheel found = WheelMaker::search(spec, {}, {}, nullptr);
     QCOMPARE(found.lines.size(), size_t(12));
     const LineList lines = WheelMaker::wheelLines(found.lines);
